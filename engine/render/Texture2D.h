@@ -1,0 +1,47 @@
+#pragma once
+// A picture in memory: premultiplied RGBA8 pixels, top row first, plus the GPU object the renderer
+// made of it. Textures are shared (std::shared_ptr) between the texture cache and whoever draws them
+// (sprites, animation frames, particle systems, render targets); "drop unused textures" drops the ones
+// only the cache still holds.
+//
+//   auto tex = stage::TextureCache::instance().addImage("Tiger_Face.png");
+//   tex->width(); tex->height();   // pixels; one pixel = one design unit
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class Texture2D {
+ public:
+  Texture2D(int width, int height, std::vector<std::uint8_t> premultipliedRgba, std::string name = {})
+      : width_(width), height_(height), pixels_(std::move(premultipliedRgba)), name_(std::move(name)) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  // Premultiplied RGBA8, width * height * 4 bytes, top row first. Empty for GPU-only textures
+  // (render targets), whose pixels live in the renderer.
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  bool isPlaceholder() const { return placeholder_; }
+  void markPlaceholder() { placeholder_ = true; }
+
+  // The renderer's object for this texture (0 = not uploaded yet). Cleared on context loss so the
+  // next draw uploads again. Only the renderer touches these.
+  std::uint32_t gpuHandle = 0;
+  std::uint32_t gpuGeneration = 0;
+  // Render-target textures are drawn with rows the other way up (GL framebuffer order).
+  bool flippedRows = false;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+  std::string name_;
+  bool placeholder_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture2D>;
+
+}  // namespace stage

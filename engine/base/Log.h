@@ -1,0 +1,32 @@
+#pragma once
+// Logging with printf formats, from any thread. Every line goes to stderr and to the capturable sink
+// (tests read it). The assertion log writes the message with its source file, function and line and
+// carries on: widgets report broken inputs that way instead of crashing.
+//
+//   stage::log("on : %d", check);
+//   STAGE_ASSERT(touch != nullptr, "no touch to track");
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(const std::string& line);  // one line, already formatted
+
+// Lines logged since the last clear, oldest first (thread-safe copy).
+std::vector<std::string> loggedLines();
+void clearLoggedLines();
+// An extra observer of every line (the headless host's expect-log); empty function removes it.
+void setLogObserver(std::function<void(const std::string&)> observer);
+// Stderr echo on or off (tests keep it on; benchmarks may turn it off).
+void setLogToStderr(bool on);
+
+void assertionFailed(const char* file, const char* function, int line, const char* condition, const char* message);
+
+}  // namespace stage
+
+#define STAGE_ASSERT(cond, msg)                                                \
+  do {                                                                         \
+    if (!(cond)) ::stage::assertionFailed(__FILE__, __func__, __LINE__, #cond, msg); \
+  } while (0)

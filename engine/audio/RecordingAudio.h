@@ -60,7 +60,7 @@ class RecordingAudio : public AudioBackend {
   bool musicLooping() const;
   float musicVolume() const;
   float effectsVolume() const;
-  bool isLooping(unsigned id) const;        // a looped effect with this id is playing
+  bool isLooping(unsigned id) const;              // a looped effect with this id is playing
   std::vector<std::string> loopingFiles() const;  // file names of the playing looped effects, by id
 
  private:

@@ -110,8 +110,8 @@ TEST_F(AudioFacade, MusicStateFollowsPlayPauseResumeStop) {
 
   std::vector<AudioOp> ops;
   for (const auto& c : rec().calls()) ops.push_back(c.op);
-  EXPECT_EQ(ops, (std::vector<AudioOp>{AudioOp::PlayMusic, AudioOp::PauseMusic, AudioOp::ResumeMusic,
-                                       AudioOp::StopMusic}));
+  EXPECT_EQ(ops,
+            (std::vector<AudioOp>{AudioOp::PlayMusic, AudioOp::PauseMusic, AudioOp::ResumeMusic, AudioOp::StopMusic}));
 }
 
 TEST_F(AudioFacade, NewBackendGetsTheCurrentVolumes) {

@@ -23,6 +23,9 @@ extern bool IsScaleWithAnimation;
 // AnimalId: the one numbering of the six animals, everywhere in the game.
 enum AnimalId { AnimalNone = 0, AnimalTiger = 1, AnimalElephant, AnimalDuck, AnimalRhino, AnimalGiraffe, AnimalHippo };
 
+// SlideState: the values of `temp1`.
+enum SlideState { SlideAtRest = 1, SlideDragging = 2 };
+
 // SoundSwitch: the values of `check`.
 enum SoundSwitch { SoundOff = 0, SoundOn = 1 };
 

@@ -1,6 +1,6 @@
 #include "HelloWorld.h"
 
-#include "BridgeStandIn.h"
+#include "demoClass.h"
 #include "ChooseViewScreen.h"
 #include "render/TextureCache.h"
 
@@ -16,8 +16,8 @@ bool HelloWorld::init() {
   sendScreenView("HelloWorld");
   setKeypadEnabled(true);
   setBackKeyRoute(BackKeyRoute::JavaSide);
-  BridgeStandIn::OrvoPromotion_ShowMoreButton();
-  BridgeStandIn::OrvoPromotion_ShowHomeScreenPopup(true);
+  demoClass::OrvoPromotion_ShowMoreButton();
+  demoClass::OrvoPromotion_ShowHomeScreenPopup(true);
   setTouchEnabled(true);
   readWindowSize();
 

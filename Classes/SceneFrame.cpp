@@ -1,6 +1,6 @@
 #include "SceneFrame.h"
 
-#include "BridgeStandIn.h"
+#include "demoClass.h"
 #include "ChooseViewScreen.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
@@ -30,8 +30,8 @@ bool SceneFrame::openActivityFrame(const char* screenName) {
   scheduleBannerHook();
   if (screenName) sendScreenView(screenName);
   setKeypadEnabled(true);
-  BridgeStandIn::OrvoPromotion_HideMoreButton();
-  BridgeStandIn::OrvoPromotion_ShowHomeScreenPopup(false);
+  demoClass::OrvoPromotion_HideMoreButton();
+  demoClass::OrvoPromotion_ShowHomeScreenPopup(false);
   setTouchEnabled(true);
   readWindowSize();
   backRoute_ = BackKeyRoute::ActivityPicker;
@@ -203,7 +203,7 @@ bool SceneFrame::goActivity(int animal, Activity activity, Effects effects) {
 void SceneFrame::backKeyPressed() {
   switch (backRoute_) {
     case BackKeyRoute::JavaSide:
-      BridgeStandIn::getInstance();
+      demoClass::getInstance();
       break;
     case BackKeyRoute::MainMenu:
       goHome();

@@ -1,6 +1,6 @@
 #include "SplashActivity.h"
 
-#include "BridgeStandIn.h"
+#include "demoClass.h"
 #include "HelloWorld.h"
 #include "audio/Audio.h"
 
@@ -9,7 +9,7 @@ bool SplashActivity::init() {
   enableInput();
   setBackKeyRoute(BackKeyRoute::JavaSide);
   readWindowSize();
-  BridgeStandIn::OrvoPromotion_HideMoreButton();
+  demoClass::OrvoPromotion_HideMoreButton();
   brandSprite = addSprite("splash_drovak_portarit.png", 384, 512);
   playSprite = addSprite("play_portrait.png", 398, 236);
   schedule(&SplashActivity::ScaleMyViewTopAds);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/ProcessReset.h"
+
 int check = SoundOn;
 int animal_global = AnimalNone;
 int temp1 = 1;
@@ -14,6 +16,12 @@ std::mutex& bannerLock() {
   static std::mutex lock;
   return lock;
 }
+
+// A test's fresh process starts with the initial values too.
+const bool kResetRegistered = [] {
+  stage::ProcessReset::add(resetGameGlobals);
+  return true;
+}();
 }  // namespace
 
 void storeBannerRequest(float scalePixels) {

@@ -1,13 +1,14 @@
 #include "HelloWorld.h"
 
-#include "demoClass.h"
 #include "ChooseViewScreen.h"
+#include "demoClass.h"
 #include "render/TextureCache.h"
 
 namespace {
 // The picture that follows each AnimalId in the cycle.
-constexpr const char* kNextPicture[] = {nullptr,          "main_elephant.png", "main_duck.png", "main_rhino.png",
-                                        "main_giraffe.png", "main_hippo.png",  "main_tiger.png"};
+constexpr const char* kNextPicture[] = {nullptr,          "main_elephant.png", "main_duck.png",
+                                        "main_rhino.png", "main_giraffe.png",  "main_hippo.png",
+                                        "main_tiger.png"};
 }  // namespace
 
 bool HelloWorld::init() {

@@ -18,8 +18,8 @@ class MenuPanel : public stage::Menu {
   static MenuPanel* create();
   static MenuPanel* create(std::initializer_list<stage::MenuItem*> items);
   template <class... Items>
-    requires(sizeof...(Items) > 0 && (std::is_convertible_v<Items, stage::MenuItem*> && ...))
-  static MenuPanel* create(Items... items) {
+  requires(sizeof...(Items) > 0 &&
+           (std::is_convertible_v<Items, stage::MenuItem*> && ...)) static MenuPanel* create(Items... items) {
     return createWithArray(std::vector<stage::MenuItem*>{items...});
   }
   static MenuPanel* createWithItems(const std::vector<stage::MenuItem*>& items) { return createWithArray(items); }

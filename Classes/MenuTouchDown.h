@@ -19,8 +19,8 @@ class MenuTouchDown : public stage::Menu {
   static MenuTouchDown* create();
   static MenuTouchDown* create(std::initializer_list<stage::MenuItem*> items);
   template <class... Items>
-    requires(sizeof...(Items) > 0 && (std::is_convertible_v<Items, stage::MenuItem*> && ...))
-  static MenuTouchDown* create(Items... items) {
+  requires(sizeof...(Items) > 0 &&
+           (std::is_convertible_v<Items, stage::MenuItem*> && ...)) static MenuTouchDown* create(Items... items) {
     return createWithArray(std::vector<stage::MenuItem*>{items...});
   }
   static MenuTouchDown* createWithItems(const std::vector<stage::MenuItem*>& items) { return createWithArray(items); }

@@ -1,6 +1,5 @@
 #include "SceneFrame.h"
 
-#include "demoClass.h"
 #include "ChooseViewScreen.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
@@ -9,6 +8,7 @@
 #include "action/Sequence.h"
 #include "audio/Audio.h"
 #include "core/Director.h"
+#include "demoClass.h"
 
 namespace {
 constexpr SoundPictures kSoundPictures[] = {

@@ -109,10 +109,10 @@ class SceneFrame : public stage::Layer {
   // picker.
   bool openActivityFrame(const char* screenName);
   // The pieces, for scenes whose opening differs.
-  void scheduleBannerHook();       // ScaleMyView every frame
+  void scheduleBannerHook();  // ScaleMyView every frame
   void sendScreenView(const char* screenName);
-  void enableInput();              // back key and touches
-  void readWindowSize();           // windowSize, designScaleX, designScaleY
+  void enableInput();     // back key and touches
+  void readWindowSize();  // windowSize, designScaleX, designScaleY
 
   // ---- design space ----
   stage::Vec2 designPoint(float x, float y) const;

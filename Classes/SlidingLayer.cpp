@@ -13,8 +13,8 @@ SlidingLayer* SlidingLayer::create(SlideDirection direction, const stage::Size& 
   return layer;
 }
 
-bool SlidingLayer::initSlidingLayer(SlideDirection dir, const stage::Size& contentSize,
-                                    const stage::Rect& rect, const stage::Color4B& color) {
+bool SlidingLayer::initSlidingLayer(SlideDirection dir, const stage::Size& contentSize, const stage::Rect& rect,
+                                    const stage::Color4B& color) {
   if (!initWithColor(color, contentSize.width, contentSize.height)) return false;
   direction = dir;
   setContentSize(contentSize);

@@ -18,6 +18,10 @@ class Texture2D {
   Texture2D(int width, int height, std::vector<std::uint8_t> premultipliedRgba, std::string name = {})
       : width_(width), height_(height), pixels_(std::move(premultipliedRgba)), name_(std::move(name)) {}
 
+  ~Texture2D() {
+    if (gpuHandle != 0 && gpuRelease != nullptr) gpuRelease(gpuHandle, gpuGeneration);
+  }
+
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
@@ -33,6 +37,8 @@ class Texture2D {
   std::uint32_t gpuGeneration = 0;
   // Render-target textures are drawn with rows the other way up (GL framebuffer order).
   bool flippedRows = false;
+  // Set by the GL renderer while it lives: frees the GPU object of a texture that goes away.
+  static inline void (*gpuRelease)(std::uint32_t handle, std::uint32_t generation) = nullptr;
 
  private:
   int width_;

@@ -1,0 +1,33 @@
+#include "action/ActionInterval.h"
+
+#include <algorithm>
+
+namespace stage {
+namespace {
+// Durations below this are "instant": they apply their end state in one step.
+constexpr double kTiny = 1e-6;
+// Float dt summed over many frames lands a hair short of the duration; finish within this slack.
+constexpr double kSlack = 1e-7;
+}  // namespace
+
+void ActionInterval::startWithTarget(Node* target) {
+  FiniteTimeAction::startWithTarget(target);
+  elapsed_ = 0;
+  done_ = false;
+}
+
+double ActionInterval::advance(double dt) {
+  elapsed_ += dt;
+  if (duration_ <= kTiny) {
+    update(1);
+    done_ = true;
+    return std::max(0.0, elapsed_ - duration_);
+  }
+  const bool finished = elapsed_ + kSlack >= duration_;
+  update(finished ? 1.0f : static_cast<float>(elapsed_ / duration_));
+  if (!finished) return -1;
+  done_ = true;
+  return std::max(0.0, elapsed_ - duration_);
+}
+
+}  // namespace stage

@@ -1,0 +1,11 @@
+#include "action/FadeOut.h"
+
+namespace stage {
+
+FadeOut* FadeOut::create(float duration) {
+  auto* a = new FadeOut(duration);
+  a->autorelease();
+  return a;
+}
+
+}  // namespace stage

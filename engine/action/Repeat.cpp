@@ -1,0 +1,50 @@
+#include "action/Repeat.h"
+
+namespace stage {
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+  auto* r = new Repeat(action, times);
+  r->autorelease();
+  return r;
+}
+
+void Repeat::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  count_ = 0;
+  innerStarted_ = false;
+}
+
+double Repeat::advance(double dt) {
+  elapsed_ += dt;
+  double remaining = dt;
+  while (count_ < times_) {
+    if (!innerStarted_) {
+      inner_->startWithTarget(target_);
+      innerStarted_ = true;
+    }
+    const double left = inner_->advance(remaining);
+    if (left < 0) return -1;
+    inner_->stop();
+    innerStarted_ = false;
+    ++count_;
+    remaining = left;
+  }
+  done_ = true;
+  return remaining;
+}
+
+void Repeat::update(float t) {
+  const double to = static_cast<double>(t) * duration_;
+  if (to > elapsed_)
+    advance(to - elapsed_);
+  else if (t >= 1 && !done_)
+    advance(0);
+}
+
+void Repeat::stop() {
+  if (innerStarted_) inner_->stop();
+  innerStarted_ = false;
+  ActionInterval::stop();
+}
+
+}  // namespace stage

@@ -1,0 +1,195 @@
+#include "core/Director.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "action/ActionManager.h"
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "base/ProcessReset.h"
+#include "core/KeypadDispatcher.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "platform/FileUtils.h"
+#include "render/NullRenderer.h"
+#include "render/TextureCache.h"
+#include "scene/Scene.h"
+
+namespace stage {
+namespace {
+// Input may be queued from the thread the host's natives run on; the frame loop takes it at step 1.
+std::mutex& inputMutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
+Director& Director::instance() {
+  // Never destroyed: nodes freed during process exit still reach the scheduler safely.
+  static Director* d = new Director();
+  return *d;
+}
+
+Director::Director()
+    : renderer_(std::make_unique<NullRenderer>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      touches_(std::make_unique<TouchDispatcher>()),
+      keypad_(std::make_unique<KeypadDispatcher>()) {}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    log("Director: runWithScene with no scene");
+    return;
+  }
+  if (running_) {
+    replaceScene(scene);
+    return;
+  }
+  running_.reset(scene);
+  scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) {
+    log("Director: replaceScene with no scene; keeping the running one");
+    return;
+  }
+  // The last request of the frame wins; a dropped one is released without entering.
+  pending_.reset(scene);
+}
+
+void Director::applyPendingScene() {
+  if (!pending_) return;
+  RefPtr<Scene> next = std::move(pending_);
+  pending_.reset();
+  RefPtr<Scene> old = std::move(running_);
+  running_.reset();
+  if (old) {
+    old->onExit();
+    old->cleanup();
+  }
+  running_ = next;
+  old.reset();  // frees the old tree unless something else holds it
+  running_->onEnter();
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+void Director::startAnimation() { animating_ = true; }
+void Director::stopAnimation() { animating_ = false; }
+void Director::setAnimationInterval(double seconds) { interval_ = seconds; }
+
+void Director::mainLoop(float dt) {
+  if (animating_) drawFrame(dt);
+}
+
+void Director::queueTouch(TouchPhase phase, int id, float x, float y) { queueTouches(phase, {{id, {x, y}}}); }
+
+void Director::queueTouches(TouchPhase phase, const std::vector<TouchPoint>& surfacePoints) {
+  std::vector<TouchPoint> design;
+  design.reserve(surfacePoints.size());
+  for (const TouchPoint& p : surfacePoints) design.push_back({p.id, view_.surfaceToDesign(p.location)});
+  queueDesignTouches(phase, design);
+}
+
+void Director::queueDesignTouches(TouchPhase phase, const std::vector<TouchPoint>& designPoints) {
+  std::lock_guard lock(inputMutex());
+  input_.push_back({false, phase, designPoints});
+}
+
+void Director::queueBackKey() {
+  std::lock_guard lock(inputMutex());
+  input_.push_back({true, TouchPhase::Began, {}});
+}
+
+void Director::dispatchInput() {
+  std::vector<InputEvent> events;
+  {
+    std::lock_guard lock(inputMutex());
+    events.swap(input_);
+  }
+  // Touch phases in arrival order, then the back keys.
+  for (const InputEvent& e : events)
+    if (!e.backKey) touches_->dispatch(e.phase, e.points);
+  for (const InputEvent& e : events)
+    if (e.backKey) keypad_->dispatchBack();
+}
+
+int Director::addFrameHook(std::function<void()> hook) {
+  hooks_.emplace_back(nextHookId_, std::move(hook));
+  return nextHookId_++;
+}
+
+void Director::removeFrameHook(int id) {
+  std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
+}
+
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void Director::drawScene() {
+  const Size frame = view_.frameSize();
+  const Size design = winSize();
+  renderer_->beginFrame(static_cast<int>(frame.width), static_cast<int>(frame.height), design.width, design.height);
+  renderer_->clear(0, 0, 0, 1);
+  if (running_) running_->visit(*renderer_, AffineTransform::identity());
+  renderer_->endFrame();
+}
+
+void Director::drawFrame(float dt) {
+  ++frames_;
+  dispatchInput();
+  if (!paused_) {
+    actions_->update(dt);
+    scheduler_->update(dt);
+  }
+  const auto hooks = hooks_;  // a hook may add or remove hooks
+  for (auto& h : hooks) h.second();
+  applyPendingScene();
+  drawScene();
+  AutoreleasePool::instance().drain();
+}
+
+void Director::resetForTests() {
+  Director& d = instance();
+  {
+    std::lock_guard lock(inputMutex());
+    d.input_.clear();
+  }
+  RefPtr<Scene> old = std::move(d.running_);
+  d.running_.reset();
+  d.pending_.reset();
+  if (old) {
+    old->onExit();
+    old->cleanup();
+  }
+  old.reset();
+  d.actions_->removeEverything();
+  d.scheduler_->unscheduleEverything();
+  d.touches_->removeAllHandlers();
+  d.touches_->forgetAllTouches();
+  d.keypad_->removeAll();
+  d.hooks_.clear();
+  AutoreleasePool::instance().drain();
+  d.paused_ = false;
+  d.animating_ = true;
+  d.interval_ = 1.0 / 60;
+  d.stats_ = false;
+  d.frames_ = 0;
+  d.view_ = GLView();
+  d.viewBound_ = false;
+  d.defaultsRestored_ = 0;
+  d.renderer_ = std::make_unique<NullRenderer>();
+  NotificationCenter::instance().removeEverything();
+  TextureCache::instance().removeAllTextures();
+  TextureCache::instance().resetPlaceholderCount();
+  FileUtils::instance().reset();
+  ProcessReset::runAll();
+  AutoreleasePool::instance().drain();
+}
+
+}  // namespace stage

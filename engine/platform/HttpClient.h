@@ -1,0 +1,61 @@
+#pragma once
+// Asynchronous HTTP on libcurl. Requests are performed one at a time, first in first out, on one worker
+// thread, with a connect and a total time-out. Finished responses wait in a queue until the frame loop
+// delivers them (deliverFinished, run by the director after the frame's scheduled callbacks): every
+// completion runs exactly once, on the frame loop. Proxies from the environment are ignored, so a
+// request goes exactly where its URL says.
+//
+//   stage::HttpClient::shared().send(request);  // returns at once
+//   ...                                          // a later frame runs the request's callback
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/HttpRequest.h"
+#include "platform/HttpResponse.h"
+
+namespace stage {
+
+class HttpClient {
+ public:
+  static constexpr long kDefaultConnectTimeoutMs = 3000;
+  static constexpr long kDefaultTotalTimeoutMs = 10000;
+
+  static HttpClient& shared();
+  HttpClient();
+  ~HttpClient();  // waits for the request under way; undelivered responses are dropped
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  void send(std::shared_ptr<HttpRequest> request);
+  void setTimeouts(long connectMs, long totalMs);
+
+  // Runs the callbacks of the responses finished so far, oldest first; returns how many ran.
+  std::size_t deliverFinished();
+  // Requests sent and not yet delivered.
+  std::size_t outstanding() const;
+  // Blocks until every sent request has finished (not delivered) or the limit passes; tests only.
+  bool waitFinished(std::chrono::milliseconds limit) const;
+  // Drops queued work and undelivered responses, back to the default time-outs (between tests).
+  void reset();
+
+ private:
+  void run();
+  std::shared_ptr<HttpResponse> perform(const std::shared_ptr<HttpRequest>& request, long connectMs, long totalMs);
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::deque<std::shared_ptr<HttpRequest>> pending_;
+  std::deque<std::shared_ptr<HttpResponse>> finished_;
+  std::size_t working_ = 0;  // 1 while the worker performs a request
+  long connectMs_ = kDefaultConnectTimeoutMs;
+  long totalMs_ = kDefaultTotalTimeoutMs;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace stage

@@ -1,0 +1,140 @@
+#include "platform/UserDefaults.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "base/Log.h"
+
+namespace stage {
+
+using nlohmann::json;
+
+namespace {
+
+// The writable directory, ending with a separator: ZUMIKO_WRITABLE_DIR, else the build setting, else
+// under the XDG data directory.
+std::string writableDirectory() {
+  std::string dir;
+  if (const char* env = std::getenv("ZUMIKO_WRITABLE_DIR"); env && *env) {
+    dir = env;
+  } else if (*ZUMIKO_DEFAULT_WRITABLE_DIR) {
+    dir = ZUMIKO_DEFAULT_WRITABLE_DIR;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    dir = std::string(xdg) + "/zumiko";
+  } else {
+    const char* home = std::getenv("HOME");
+    dir = std::string(home ? home : ".") + "/.local/share/zumiko";
+  }
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::shared() {
+  static UserDefaults store(writableDirectory() + kFileName);
+  return store;
+}
+
+UserDefaults::UserDefaults(std::string path) : path_(std::move(path)), values_(std::make_unique<json>(json::object())) {
+  std::lock_guard lock(mutex_);
+  loadLocked();
+}
+
+UserDefaults::~UserDefaults() = default;
+
+void UserDefaults::loadLocked() {
+  *values_ = json::object();
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;  // a fresh installation
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    log("UserDefaults: cannot read \"%s\", starting empty", path_.c_str());
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) {
+    log("UserDefaults: \"%s\" is not a valid store, starting empty", path_.c_str());
+    return;
+  }
+  *values_ = std::move(parsed);
+}
+
+bool UserDefaults::getBool(const std::string& key, bool fallback) const {
+  std::lock_guard lock(mutex_);
+  auto it = values_->find(key);
+  return it != values_->end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+int UserDefaults::getInt(const std::string& key, int fallback) const {
+  std::lock_guard lock(mutex_);
+  auto it = values_->find(key);
+  return it != values_->end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+std::string UserDefaults::getString(const std::string& key, const std::string& fallback) const {
+  std::lock_guard lock(mutex_);
+  auto it = values_->find(key);
+  return it != values_->end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+void UserDefaults::setBool(const std::string& key, bool value) {
+  std::lock_guard lock(mutex_);
+  (*values_)[key] = value;
+}
+
+void UserDefaults::setInt(const std::string& key, int value) {
+  std::lock_guard lock(mutex_);
+  (*values_)[key] = value;
+}
+
+void UserDefaults::setString(const std::string& key, const std::string& value) {
+  std::lock_guard lock(mutex_);
+  (*values_)[key] = value;
+}
+
+bool UserDefaults::flush() {
+  std::lock_guard lock(mutex_);
+  // Invalid UTF-8 in a string value is replaced rather than thrown on.
+  const std::string text = values_->dump(2, ' ', false, json::error_handler_t::replace);
+  const std::string temp = path_ + ".tmp" + std::to_string(::getpid());
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text << '\n';
+    out.flush();
+    if (!out) {
+      log("UserDefaults: cannot write \"%s\"", temp.c_str());
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path_.c_str()) != 0) {
+    log("UserDefaults: cannot replace \"%s\"", path_.c_str());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+void UserDefaults::reload(std::string path) {
+  std::lock_guard lock(mutex_);
+  path_ = std::move(path);
+  loadLocked();
+}
+
+std::string UserDefaults::path() const {
+  std::lock_guard lock(mutex_);
+  return path_;
+}
+
+}  // namespace stage

@@ -1,0 +1,351 @@
+#include "render/gles/GlesRenderer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "base/Log.h"
+#include "render/gles/GlesRenderTarget.h"
+
+namespace stage {
+
+std::mutex GlesRenderer::releasedMutex_;
+std::vector<std::pair<std::uint32_t, std::uint32_t>> GlesRenderer::released_;
+
+namespace {
+
+constexpr std::size_t kMaxQuadsPerDraw = 65536 / 4;  // 16-bit indices
+
+std::atomic<std::uint32_t> nextGeneration{1};
+// Generations of the renderers alive now; released textures of any other generation are dropped.
+std::vector<std::uint32_t> liveGenerations;  // guarded by releasedMutex_
+
+GLenum toGl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return GL_ZERO;
+    case BlendFactor::One:
+      return GL_ONE;
+    case BlendFactor::SrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+      return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcColor:
+      return GL_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DstColor:
+      return GL_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+      return GL_ONE_MINUS_DST_COLOR;
+  }
+  return GL_ONE;
+}
+
+// GL reads rows bottom first; every picture leaves the renderer top row first.
+std::vector<std::uint8_t> readPixelsTopFirst(int w, int h) {
+  std::vector<std::uint8_t> gl(static_cast<std::size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
+  std::vector<std::uint8_t> out(gl.size());
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y) std::memcpy(&out[y * row], &gl[(h - 1 - y) * row], row);
+  return out;
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {
+  generation_ = nextGeneration++;
+  {
+    std::lock_guard lock(releasedMutex_);
+    liveGenerations.push_back(generation_);
+    Texture2D::gpuRelease = &GlesRenderer::releaseTexture;
+  }
+  createObjects();
+}
+
+GlesRenderer::~GlesRenderer() {
+  for (GlesRenderTarget* t : targets_) {
+    GLuint fb = t->framebuffer();
+    if (fb != 0) glDeleteFramebuffers(1, &fb);
+    t->forgetRenderer();
+  }
+  deleteReleasedTextures();
+  destroyObjects();
+  std::lock_guard lock(releasedMutex_);
+  std::erase(liveGenerations, generation_);
+  if (liveGenerations.empty()) Texture2D::gpuRelease = nullptr;
+}
+
+void GlesRenderer::createObjects() {
+  cache_.invalidate();
+  error_.clear();
+  ok_ = shader_.build(error_);
+  if (!ok_) {
+    log("GLES2 renderer: %s", error_.c_str());
+    return;
+  }
+  cache_.invalidate();  // the build made its program current behind the cache
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
+  for (std::size_t q = 0; q < kMaxQuadsPerDraw; ++q) {
+    const auto v = static_cast<GLushort>(q * 4);
+    // bl, br, tl  and  tl, br, tr
+    const GLushort quad[6] = {v,
+                              static_cast<GLushort>(v + 1),
+                              static_cast<GLushort>(v + 2),
+                              static_cast<GLushort>(v + 2),
+                              static_cast<GLushort>(v + 1),
+                              static_cast<GLushort>(v + 3)};
+    std::copy(quad, quad + 6, &indices[q * 6]);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  cache_.bindTexture(white_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+  glActiveTexture(GL_TEXTURE0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  projW_ = projH_ = 0;
+}
+
+void GlesRenderer::destroyObjects() {
+  shader_.destroy();
+  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
+  if (white_ != 0) glDeleteTextures(1, &white_);
+  for (GLuint t : uploaded_) glDeleteTextures(1, &t);
+  uploaded_.clear();
+  vertexBuffer_ = indexBuffer_ = white_ = 0;
+  cache_.invalidate();
+}
+
+void GlesRenderer::releaseTexture(std::uint32_t handle, std::uint32_t generation) {
+  std::lock_guard lock(releasedMutex_);
+  if (std::find(liveGenerations.begin(), liveGenerations.end(), generation) != liveGenerations.end())
+    released_.emplace_back(handle, generation);
+}
+
+void GlesRenderer::deleteReleasedTextures() {
+  std::vector<GLuint> mine;
+  {
+    std::lock_guard lock(releasedMutex_);
+    auto keep = std::remove_if(released_.begin(), released_.end(), [&](const auto& r) {
+      if (r.second == generation_) mine.push_back(r.first);
+      return r.second == generation_ ||
+             std::find(liveGenerations.begin(), liveGenerations.end(), r.second) == liveGenerations.end();
+    });
+    released_.erase(keep, released_.end());
+  }
+  for (GLuint t : mine) {
+    glDeleteTextures(1, &t);
+    cache_.forgetTexture(t);
+    uploaded_.erase(t);
+  }
+}
+
+GLuint GlesRenderer::textureFor(const Texture2D* texture) {
+  if (texture == nullptr) return white_;
+  if (texture->gpuHandle != 0 && texture->gpuGeneration == generation_) return texture->gpuHandle;
+  const auto& px = texture->pixels();
+  const int w = texture->width(), h = texture->height();
+  if (w <= 0 || h <= 0 || px.size() < static_cast<std::size_t>(w) * h * 4) return 0;
+  GLuint handle = 0;
+  glGenTextures(1, &handle);
+  cache_.bindTexture(handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // The renderer owns these two fields of every texture it draws.
+  auto* mutableTexture = const_cast<Texture2D*>(texture);
+  mutableTexture->gpuHandle = handle;
+  mutableTexture->gpuGeneration = generation_;
+  uploaded_.insert(handle);
+  return handle;
+}
+
+void GlesRenderer::bindSurface(const Surface& s) {
+  flush();
+  current_ = s;
+  cache_.bindFramebuffer(s.framebuffer);
+  cache_.viewport(0, 0, s.width, s.height);
+}
+
+void GlesRenderer::beginFrame(int surfaceWidth, int surfaceHeight, float designWidth, float designHeight) {
+  if (!ok_) return;
+  flush();
+  deleteReleasedTextures();
+  if (context_) context_->ensureSurfaceSize(surfaceWidth, surfaceHeight);
+  main_ = Surface{context_ ? context_->mainFramebuffer() : 0, surfaceWidth, surfaceHeight, designWidth, designHeight};
+  stack_.clear();
+  target_ = nullptr;
+  cache_.invalidate();  // a host may have used GL between frames
+  glEnable(GL_BLEND);
+  bindSurface(main_);
+}
+
+void GlesRenderer::clear(float r, float g, float b, float a) {
+  if (!ok_) return;
+  flush();
+  cache_.clearColor(r, g, b, a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count) {
+  if (!ok_ || count == 0) return;
+  const GLuint handle = textureFor(texture);
+  if (handle == 0) return;
+  if (!batch_.empty() && (handle != batchTexture_ || blend != batchBlend_)) flush();
+  batchTexture_ = handle;
+  batchBlend_ = blend;
+  const bool flipV = texture != nullptr && texture->flippedRows;
+  const std::size_t start = batch_.size();
+  batch_.resize(start + count * 4);
+  std::memcpy(&batch_[start], quads, count * sizeof(Quad));
+  if (flipV)
+    for (std::size_t i = start; i < batch_.size(); ++i) batch_[i].v = 1.0f - batch_[i].v;
+  if (target_ != nullptr) flush();  // immediate drawing into a target
+}
+
+void GlesRenderer::flush() {
+  if (batch_.empty() || !ok_) {
+    batch_.clear();
+    return;
+  }
+  cache_.useProgram(shader_.program());
+  if (projW_ != current_.projW || projH_ != current_.projH) {
+    shader_.setProjection(current_.projW, current_.projH);
+    projW_ = current_.projW;
+    projH_ = current_.projH;
+  }
+  cache_.bindTexture(batchTexture_);
+  cache_.blendFunc(toGl(batchBlend_.src), toGl(batchBlend_.dst));
+  cache_.bindArrayBuffer(vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  const std::size_t quads = batch_.size() / 4;
+  for (std::size_t first = 0; first < quads; first += kMaxQuadsPerDraw) {
+    const std::size_t n = std::min(kMaxQuadsPerDraw, quads - first);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Quad)), &batch_[first * 4], GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(SpriteShader::kPosition);
+    glEnableVertexAttribArray(SpriteShader::kTexCoord);
+    glEnableVertexAttribArray(SpriteShader::kColor);
+    glVertexAttribPointer(SpriteShader::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(SpriteShader::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+  }
+  batch_.clear();
+}
+
+void GlesRenderer::endFrame() { flush(); }
+
+std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int height) {
+  flush();
+  auto target = std::make_unique<GlesRenderTarget>(*this, width, height);
+  if (ok_) target->createObjects();
+  targets_.push_back(target.get());
+  return target;
+}
+
+void GlesRenderer::forgetTarget(GlesRenderTarget* target) {
+  flush();
+  std::erase(targets_, target);
+  if (target_ == target) endTarget();
+}
+
+void GlesRenderer::beginTarget(RenderTargetData& target) {
+  if (!ok_) return;
+  auto& t = static_cast<GlesRenderTarget&>(target);
+  stack_.push_back({current_, target_});
+  target_ = &t;
+  bindSurface(Surface{t.framebuffer(), t.width, t.height, static_cast<float>(t.width), static_cast<float>(t.height)});
+}
+
+void GlesRenderer::clearTarget(float r, float g, float b, float a) {
+  if (target_ != nullptr) clear(r, g, b, a);
+}
+
+void GlesRenderer::endTarget() {
+  if (!ok_ || target_ == nullptr) return;
+  flush();
+  Surface back = main_;
+  target_ = nullptr;
+  if (!stack_.empty()) {
+    back = stack_.back().first;
+    target_ = stack_.back().second;
+    stack_.pop_back();
+  }
+  bindSurface(back);
+}
+
+std::vector<std::uint8_t> GlesRenderer::readTarget(RenderTargetData& target) {
+  if (!ok_) return {};
+  flush();
+  auto& t = static_cast<GlesRenderTarget&>(target);
+  cache_.bindFramebuffer(t.framebuffer());
+  auto pixels = readPixelsTopFirst(t.width, t.height);
+  cache_.bindFramebuffer(current_.framebuffer);
+  return pixels;
+}
+
+std::vector<std::uint8_t> GlesRenderer::readFrame(int& width, int& height) {
+  width = main_.width;
+  height = main_.height;
+  if (!ok_ || width <= 0 || height <= 0) return {};
+  flush();
+  cache_.bindFramebuffer(main_.framebuffer);
+  auto pixels = readPixelsTopFirst(width, height);
+  cache_.bindFramebuffer(current_.framebuffer);
+  return pixels;
+}
+
+void GlesRenderer::reinitialise() {
+  // Names of a lost context are unknown to the new one (deleting them there is a no-op); in a context
+  // that survived they are freed. Either way nothing made before this point is used again.
+  batch_.clear();
+  for (GlesRenderTarget* t : targets_) {
+    GLuint fb = t->framebuffer();
+    if (fb != 0) glDeleteFramebuffers(1, &fb);
+  }
+  destroyObjects();
+  {
+    std::lock_guard lock(releasedMutex_);
+    std::erase(liveGenerations, generation_);
+    generation_ = nextGeneration++;
+    liveGenerations.push_back(generation_);
+  }
+  createObjects();
+  if (ok_)
+    for (GlesRenderTarget* t : targets_) t->createObjects();
+  stack_.clear();
+  target_ = nullptr;
+  cache_.bindFramebuffer(main_.framebuffer);
+  cache_.viewport(0, 0, main_.width, main_.height);
+  current_ = main_;
+}
+
+}  // namespace stage

@@ -1,0 +1,23 @@
+#include "scene/Scene.h"
+
+#include "core/Director.h"
+#include "scene/Layer.h"
+
+namespace stage {
+
+Scene* Scene::create() { return stage::create<Scene>(); }
+
+bool Scene::init() {
+  ignoreAnchorPointForPosition(true);
+  setAnchorPoint({0.5f, 0.5f});
+  setContentSize(Director::instance().winSize());
+  return true;
+}
+
+Layer* Scene::mainLayer() const {
+  for (Node* c : children())
+    if (auto* layer = dynamic_cast<Layer*>(c)) return layer;
+  return nullptr;
+}
+
+}  // namespace stage

@@ -1,0 +1,208 @@
+// Pixels and draw calls of the GLES2 renderer, fed quads directly.
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render_test;
+using stage::BlendFunc;
+
+TEST_F(EglTest, TintedTranslucentSpriteOverColourLayer) {
+  begin();
+  const auto layer = rectQuad(0, 0, kW, kH, {0, 0, 200, 255});
+  renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &layer, 1);
+  // Texel (128,128,128,128) is white at half alpha, premultiplied; tint (255,128,0) at full opacity.
+  auto tex = solidTexture(4, 4, {128, 128, 128, 128});
+  const auto sprite = rectQuad(4, 4, 8, 8, {255, 128, 0, 255});
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &sprite, 1);
+  const auto px = frame();
+  // S = (128, 64, 0, 128); D' = S + D * (1 - 128/255)
+  EXPECT_TRUE(near(at(px, frameW, frameH, 5, 5), {128, 64, 100, 255}));
+  EXPECT_TRUE(near(at(px, frameW, frameH, 1, 1), {0, 0, 200, 255}));
+  EXPECT_TRUE(near(at(px, frameW, frameH, 8, 8), {0, 0, 200, 255}));  // the sprite ends before pixel 8
+  // An opacity of 64 scales every channel of the premultiplied texel.
+  begin();
+  auto opaque = solidTexture(2, 2, {200, 100, 40, 255});
+  const auto faded = rectQuad(0, 0, kW, kH, {64, 64, 64, 64});
+  renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &faded, 1);
+  EXPECT_TRUE(near(at(frame(), kW, kH, 3, 3), {50, 25, 10, 64}));
+}
+
+TEST_F(EglTest, RowsComeBackTopFirstAndTexturesShowTheRightWayUp) {
+  begin();
+  auto tex = cornersTexture();
+  const auto q = rectQuad(0, 0, kW, kH);
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
+  const auto px = frame();
+  ASSERT_EQ(px.size(), std::size_t{kW * kH * 4});
+  EXPECT_TRUE(near(at(px, kW, kH, 0, kH - 1), {255, 0, 0, 255}));  // top-left: red
+  EXPECT_TRUE(near(at(px, kW, kH, kW - 1, kH - 1), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(at(px, kW, kH, 0, 0), {0, 0, 255, 255}));  // bottom-left: blue
+  EXPECT_TRUE(near(at(px, kW, kH, kW - 1, 0), {255, 255, 255, 255}));
+  // The first bytes of the readback are the top row.
+  EXPECT_EQ(px[0], 255);
+  EXPECT_EQ(px[2], 0);
+}
+
+TEST_F(EglTest, RotatedAndFlippedCornersMoveTheTexture) {
+  auto tex = cornersTexture();
+  struct Case {
+    const char* name;
+    stage::Quad quad;
+    Rgba topLeft, bottomLeft;
+  };
+  auto q = rectQuad(0, 0, kW, kH);
+  stage::Quad flipped = q;  // horizontal flip: u mirrored
+  std::swap(flipped.bl.u, flipped.br.u);
+  std::swap(flipped.tl.u, flipped.tr.u);
+  // Turned 90 degrees clockwise: the picture's top-left corner goes to the top-right of the screen.
+  stage::Quad turned = q;
+  turned.tl.x = kW, turned.tl.y = kH;  // picture top-left
+  turned.tr.x = kW, turned.tr.y = 0;   // picture top-right
+  turned.bl.x = 0, turned.bl.y = kH;   // picture bottom-left
+  turned.br.x = 0, turned.br.y = 0;    // picture bottom-right
+  const Case cases[] = {
+      {"flip", flipped, {0, 255, 0, 255}, {255, 255, 255, 255}},
+      {"turn", turned, {0, 0, 255, 255}, {255, 255, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin();
+    renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &c.quad, 1);
+    const auto px = frame();
+    EXPECT_TRUE(near(at(px, kW, kH, 0, kH - 1), c.topLeft));
+    EXPECT_TRUE(near(at(px, kW, kH, 0, 0), c.bottomLeft));
+  }
+}
+
+TEST_F(EglTest, SurfaceStretchesTheDesignSpaceOnEachAxis) {
+  begin(32, 8);  // twice as wide, half as tall as the 16 x 16 design space
+  const auto q = rectQuad(0, 0, 8, 8, {255, 0, 0, 255});
+  renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &q, 1);
+  const auto px = frame();
+  ASSERT_EQ(frameW, 32);
+  ASSERT_EQ(frameH, 8);
+  EXPECT_TRUE(near(at(px, 32, 8, 15, 3), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(px, 32, 8, 16, 3), {0, 0, 0, 0}));
+  EXPECT_TRUE(near(at(px, 32, 8, 15, 4), {0, 0, 0, 0}));
+}
+
+TEST_F(EglTest, EraserClearsWhereTheStampIsOpaqueAndScalesWhereItIsNot) {
+  auto target = renderer->createTarget(8, 8);
+  ASSERT_TRUE(near(at(renderer->readTarget(*target), 8, 8, 3, 3), {0, 0, 0, 0}));  // transparent when made
+  auto opaque = solidTexture(2, 2, {255, 255, 255, 255});
+  auto half = solidTexture(2, 2, {128, 128, 128, 128});
+  renderer->beginTarget(*target);
+  renderer->clearTarget(0.8f, 0.4f, 0.2f, 1.0f);
+  const auto left = rectQuad(0, 0, 4, 8, {17, 99, 250, 255});  // colour plays no part in erasing
+  renderer->drawQuads(opaque.get(), BlendFunc::eraser(), &left, 1);
+  const auto right = rectQuad(4, 0, 8, 8);
+  renderer->drawQuads(half.get(), BlendFunc::eraser(), &right, 1);
+  renderer->endTarget();
+  const auto px = renderer->readTarget(*target);
+  EXPECT_TRUE(near(at(px, 8, 8, 1, 1), {0, 0, 0, 0}));
+  EXPECT_TRUE(near(at(px, 8, 8, 6, 6), {102, 51, 25, 127}));  // D * (1 - 128/255)
+}
+
+TEST_F(EglTest, TargetDrawsAtOnceInItsOwnPixelsAndShowsTheRightWayUp) {
+  begin();
+  auto target = renderer->createTarget(4, 4);
+  renderer->beginTarget(*target);
+  auto tex = cornersTexture();
+  const auto q = rectQuad(0, 0, 4, 4);
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
+  const auto dot = rectQuad(0, 0, 1, 1, {9, 9, 9, 255});
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &dot, 1);  // same texture: still its own draw
+  EXPECT_EQ(renderer->drawCalls(), 2u);
+  renderer->endTarget();
+  const auto t = renderer->readTarget(*target);
+  EXPECT_TRUE(near(at(t, 4, 4, 0, 3), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(t, 4, 4, 3, 0), {255, 255, 255, 255}));
+  // Shown on the main surface through a sprite quad, the target keeps its orientation.
+  const auto shown = rectQuad(0, 0, kW, kH);
+  renderer->drawQuads(target->texture.get(), BlendFunc::premultiplied(), &shown, 1);
+  const auto px = frame();
+  EXPECT_TRUE(near(at(px, kW, kH, 1, kH - 1), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(px, kW, kH, kW - 1, 0), {255, 255, 255, 255}));
+}
+
+TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
+  auto a = solidTexture(2, 2, {255, 0, 0, 255});
+  auto b = solidTexture(2, 2, {0, 255, 0, 255});
+  std::vector<stage::Quad> quads;
+  for (int i = 0; i < 300; ++i) quads.push_back(rectQuad(i % 16, i % 13, i % 16 + 1, i % 13 + 1));
+  struct Case {
+    const char* name;
+    int expectedCalls;
+    std::function<void()> draw;
+  };
+  const Case cases[] = {
+      {"one texture, one call per quad", 1,
+       [&] {
+         for (const auto& q : quads) renderer->drawQuads(a.get(), BlendFunc::premultiplied(), &q, 1);
+       }},
+      {"alternating textures", 4,
+       [&] {
+         for (auto* t : {a.get(), b.get(), a.get(), b.get()})
+           renderer->drawQuads(t, BlendFunc::premultiplied(), quads.data(), quads.size());
+       }},
+      {"blend change splits", 3,
+       [&] {
+         renderer->drawQuads(a.get(), BlendFunc::premultiplied(), quads.data(), 10);
+         renderer->drawQuads(a.get(), BlendFunc::eraser(), quads.data(), 10);
+         renderer->drawQuads(a.get(), BlendFunc::premultiplied(), quads.data(), 10);
+       }},
+      {"colour quads batch together", 1,
+       [&] {
+         for (int i = 0; i < 5; ++i) renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &quads[i], 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin();
+    renderer->resetStats();
+    c.draw();
+    frame();
+    EXPECT_EQ(renderer->drawCalls(), static_cast<std::size_t>(c.expectedCalls));
+  }
+}
+
+TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
+  auto tex = cornersTexture();
+  auto target = renderer->createTarget(4, 4);
+  begin();
+  const auto q = rectQuad(0, 0, kW, kH);
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
+  frame();
+  const auto firstHandleGeneration = tex->gpuGeneration;
+
+  renderer->reinitialise();
+  begin();
+  renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
+  auto px = frame();
+  EXPECT_NE(tex->gpuGeneration, firstHandleGeneration);
+  EXPECT_TRUE(near(at(px, kW, kH, 0, kH - 1), {255, 0, 0, 255}));
+  renderer->beginTarget(*target);
+  const auto dot = rectQuad(0, 0, 4, 4, {0, 255, 0, 255});
+  renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &dot, 1);
+  renderer->endTarget();
+  EXPECT_TRUE(near(at(renderer->readTarget(*target), 4, 4, 2, 2), {0, 255, 0, 255}));
+}
+
+TEST_F(EglTest, DroppedTexturesAndTargetsLeaveTheRendererWorking) {
+  for (int round = 0; round < 3; ++round) {
+    begin();
+    auto tex = solidTexture(4, 4, {0, 0, 255, 255});
+    auto target = renderer->createTarget(4, 4);
+    const auto q = rectQuad(0, 0, kW, kH);
+    renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
+    EXPECT_TRUE(near(at(frame(), kW, kH, 3, 3), {0, 0, 255, 255}));
+    // A sprite may keep showing a target after the target itself is gone.
+    auto shown = target->texture;
+    target.reset();
+    begin();
+    renderer->drawQuads(shown.get(), BlendFunc::premultiplied(), &q, 1);
+    EXPECT_TRUE(near(at(frame(), kW, kH, 3, 3), {0, 0, 0, 0}));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "base/Log.h"
+#include "platform/UserDefaults.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using stage::UserDefaults;
+
+class UserDefaultsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zumiko-ud-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = (dir_ / UserDefaults::kFileName).string();
+    stage::clearLoggedLines();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+  std::string read() {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+  std::string file_;
+};
+
+TEST_F(UserDefaultsFile, MissingKeysReadAsTheDefaultAndValuesSurviveAReload) {
+  {
+    UserDefaults store(file_);
+    EXPECT_FALSE(store.getBool("isAdColonyAdAvailable"));
+    EXPECT_TRUE(store.getBool("isAdColonyAdAvailable", true));
+    EXPECT_EQ(store.getInt("count", 7), 7);
+    EXPECT_EQ(store.getString("name", "none"), "none");
+    store.setBool("isAdColonyAdAvailable", true);
+    store.setInt("count", -3);
+    store.setString("name", "tiger");
+    EXPECT_TRUE(store.flush());
+  }
+  UserDefaults again(file_);
+  EXPECT_TRUE(again.getBool("isAdColonyAdAvailable"));
+  EXPECT_EQ(again.getInt("count"), -3);
+  EXPECT_EQ(again.getString("name"), "tiger");
+  EXPECT_TRUE(stage::loggedLines().empty());
+}
+
+TEST_F(UserDefaultsFile, UnflushedChangesAreNotOnDisk) {
+  UserDefaults store(file_);
+  store.setBool("k", true);
+  EXPECT_FALSE(fs::exists(file_));
+  store.flush();
+  store.setBool("k", false);
+  EXPECT_TRUE(UserDefaults(file_).getBool("k"));
+}
+
+TEST_F(UserDefaultsFile, WrongTypeReadsAsTheDefault) {
+  write(R"({"k": "yes", "n": true, "s": 5})");
+  UserDefaults store(file_);
+  EXPECT_FALSE(store.getBool("k"));
+  EXPECT_EQ(store.getInt("n", 9), 9);
+  EXPECT_EQ(store.getString("s", "d"), "d");
+}
+
+TEST_F(UserDefaultsFile, CorruptOrUnreadableFileLogsAndStartsEmpty) {
+  for (const std::string& bad : {std::string("{\"k\": tru"), std::string("[1,2]"), std::string("\0\xff", 2)}) {
+    write(bad);
+    stage::clearLoggedLines();
+    UserDefaults store(file_);
+    EXPECT_FALSE(store.getBool("k", false));
+    ASSERT_EQ(stage::loggedLines().size(), 1u);
+    EXPECT_NE(stage::loggedLines()[0].find(file_), std::string::npos);
+    // A flush then replaces the bad file with a valid one.
+    store.setBool("k", true);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(UserDefaults(file_).getBool("k"));
+  }
+  // A directory where the file should be cannot be read or replaced: logged, no crash.
+  fs::remove(file_);
+  fs::create_directories(file_);
+  stage::clearLoggedLines();
+  UserDefaults store(file_);
+  store.setBool("k", true);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(stage::loggedLines().size(), 2u);
+}
+
+TEST_F(UserDefaultsFile, FlushLeavesNoTemporaryFileAndWritesJson) {
+  UserDefaults store(file_);
+  store.setBool("isAdColonyAdAvailable", false);
+  store.flush();
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{UserDefaults::kFileName});
+  EXPECT_NE(read().find("\"isAdColonyAdAvailable\": false"), std::string::npos);
+}
+
+TEST_F(UserDefaultsFile, ConcurrentWritersAndFlushesKeepEveryKey) {
+  UserDefaults store(file_);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&store, t] {
+      for (int i = 0; i < 200; ++i) {
+        store.setInt("t" + std::to_string(t) + "_" + std::to_string(i), i);
+        if (i % 50 == 0) store.flush();
+      }
+    });
+  for (auto& th : threads) th.join();
+  store.flush();
+  UserDefaults again(file_);
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(again.getInt("t" + std::to_string(t) + "_199", -1), 199);
+}
+
+}  // namespace

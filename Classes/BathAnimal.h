@@ -27,7 +27,7 @@ struct BathRect {
 struct BathTail {
   const char* picture = nullptr;
   BathPoint point;
-  BathPoint anchor;     // its pivot, as fractions of the picture from its bottom-left corner
+  BathPoint anchor;       // its pivot, as fractions of the picture from its bottom-left corner
   float firstAngle = 0;   // the swing turns to this angle in 0.5 s...
   float secondAngle = 0;  // ...then to this one in 0.2 s, then rests 3 s
 };
@@ -51,9 +51,9 @@ struct BathAnimal {
   // Not null: pressing the soap button shows this face and pauses the idle loops until the brush is put back.
   const char* soapFace = nullptr;
 
-  BathRect headRect;                     // the shampoo bottle dragged in here counts as on the head
-  BathPoint restSpot;                    // where a bottle let go before reaching the head comes to rest
-  const BathPoint* headSnap = nullptr;   // not null: the bottle jumps here as it enters the head
+  BathRect headRect;                    // the shampoo bottle dragged in here counts as on the head
+  BathPoint restSpot;                   // where a bottle let go before reaching the head comes to rest
+  const BathPoint* headSnap = nullptr;  // not null: the bottle jumps here as it enters the head
 
   std::span<const BathPoint> foamPoints;   // one foam bubble per point
   std::span<const BathPoint> patchPoints;  // one dryer patch per point, numbered from 1

@@ -14,7 +14,6 @@ constexpr std::array<DressupCategoryKind, kDressupCategoryKinds> kKinds = {{
     {"dressup_cap.png", 106, 6000, "cap", {1000000, 10000000}},
 }};
 
-
 }  // namespace
 
 const DressupCategoryKind& dressupCategoryKind(DressupCategory category) {

@@ -47,12 +47,12 @@ inline constexpr float kDressupButtonY[kDressupCategoryKinds] = {775, 655, 535, 
 // One category as an animal has it.
 struct DressupCategoryData {
   DressupCategory category;
-  int items;                        // N: the take-off item 0, then the accessory pictures 1 .. N-1
-  float widthFactor;                // F: panel content width = item 0's width * F
-  float panelY;                     // the panel's y when its button brings it in
-  stage::Vec2 place;                // where the accessory sits while it is on
-  std::vector<stage::Vec2> stars;   // the item stars that twinkle around it after a pick
-  SlidingLayer** panel;             // the process-wide pointer that holds the panel (`Dress_ScrollView_tiger`)
+  int items;                       // N: the take-off item 0, then the accessory pictures 1 .. N-1
+  float widthFactor;               // F: panel content width = item 0's width * F
+  float panelY;                    // the panel's y when its button brings it in
+  stage::Vec2 place;               // where the accessory sits while it is on
+  std::vector<stage::Vec2> stars;  // the item stars that twinkle around it after a pick
+  SlidingLayer** panel;            // the process-wide pointer that holds the panel (`Dress_ScrollView_tiger`)
 };
 
 struct DressupTail {
@@ -69,8 +69,8 @@ struct DressupAnimalData {
   const char* word;       // "tiger": forms every per-animal picture name
   stage::Scene* (*previousScene)();
   stage::Vec2 body;
-  float frameDelay;          // seconds per frame of the body animation
-  std::vector<int> frames;   // the body pictures "<word>_normal_%d.png" in play order
+  float frameDelay;         // seconds per frame of the body animation
+  std::vector<int> frames;  // the body pictures "<word>_normal_%d.png" in play order
   std::optional<DressupTail> tail;
   const char* touchLogFormat;  // x then y, both %3.0f
   std::vector<DressupCategoryData> categories;

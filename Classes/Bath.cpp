@@ -43,8 +43,8 @@ constexpr int kDripFrames = 30;
 constexpr int kBlowFrames = 5;
 
 stage::FiniteTimeAction* swing(float first, float second) {
-  return stage::Sequence::create({stage::RotateTo::create(0.5f, first), stage::RotateTo::create(0.2f, second),
-                                  stage::DelayTime::create(3.0f)});
+  return stage::Sequence::create(
+      {stage::RotateTo::create(0.5f, first), stage::RotateTo::create(0.2f, second), stage::DelayTime::create(3.0f)});
 }
 
 std::string numbered(const char* pattern, int n) {
@@ -89,14 +89,17 @@ bool Bath::init() {
   }
 
   column.begin(this, {kFoldedIn.x, kFoldedIn.y}, designScaleX, designScaleY, static_cast<float>(I5_Height));
-  homeButton = column.addButton("bath_button_home.png", [this] { homeAction(); }, {kHomeOut.x, kHomeOut.y}, &homeItem);
-  levelButton =
-      column.addButton("bath_button_level.png", [this] { levelAction(); }, {kLevelOut.x, kLevelOut.y}, &levelItem);
+  homeButton = column.addButton(
+      "bath_button_home.png", [this] { homeAction(); }, {kHomeOut.x, kHomeOut.y}, &homeItem);
+  levelButton = column.addButton(
+      "bath_button_level.png", [this] { levelAction(); }, {kLevelOut.x, kLevelOut.y}, &levelItem);
   soundItem = makeSoundItem(SoundFamily::BathSalon);
   soundButton = column.addButton(soundItem, {kSoundOut.x, kSoundOut.y});
   showSoundState();
-  nextButton = column.addButton("bath_button_next.png", [this] { nextAction(); }, {kNextOut.x, kNextOut.y}, &nextItem);
-  optionButton = column.addOptionButton("bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  nextButton = column.addButton(
+      "bath_button_next.png", [this] { nextAction(); }, {kNextOut.x, kNextOut.y}, &nextItem);
+  optionButton = column.addOptionButton(
+      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
 
   addToolButton(0, "bath_button_shampoo.png", &Bath::shampooAction, kShampooButton);
   addToolButton(1, "bath_button_soap.png", &Bath::shoapAction, kSoapButton);
@@ -118,8 +121,8 @@ bool Bath::init() {
   animalFace->setAnchorPoint({0.5f, 0.0f});
 
   // Counted from the shared list, never past its end.
-  const std::size_t drops = std::min<std::size_t>(static_cast<std::size_t>(std::max(animal_.bodyDropCount, 0)),
-                                                  bodyDropPoints.size());
+  const std::size_t drops =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(animal_.bodyDropCount, 0)), bodyDropPoints.size());
   bodyDrops.assign(drops, nullptr);
   for (std::size_t i = 0; i < drops; ++i) {
     bodyDrops[i] = addSpriteAt("Water_Drop1_animation.png", design(bodyDropPoints[i]), 6);
@@ -388,14 +391,14 @@ void Bath::shampooAniamtion() {
   const Vec2 spoutLow = at + Vec2(74 * sx, -20 * sy);
   const float dropScale = (sx + sy) / 2 * 1.2f;
 
-  shampooBottle->runAction(stage::Sequence::create({stage::MoveTo::create(0.01f, at), stage::RotateTo::create(0.3f, 70),
-                                                    stage::RotateTo::create(0.3f, 0),
-                                                    stage::MoveTo::create(3.0f, kPourAway)}));
+  shampooBottle->runAction(
+      stage::Sequence::create({stage::MoveTo::create(0.01f, at), stage::RotateTo::create(0.3f, 70),
+                               stage::RotateTo::create(0.3f, 0), stage::MoveTo::create(3.0f, kPourAway)}));
   // A drop still falling from an earlier pour runs on beside this one.
-  shampooDrop->runAction(stage::Sequence::create(
-      {stage::MoveTo::create(0.3f, spoutTop), stage::ScaleTo::create(0.001f, dropScale),
-       stage::MoveTo::create(0.3f, spoutLow), stage::ScaleTo::create(0.3f, 1e-8f),
-       stage::MoveTo::create(0.0001f, spoutTop)}));
+  shampooDrop->runAction(
+      stage::Sequence::create({stage::MoveTo::create(0.3f, spoutTop), stage::ScaleTo::create(0.001f, dropScale),
+                               stage::MoveTo::create(0.3f, spoutLow), stage::ScaleTo::create(0.3f, 1e-8f),
+                               stage::MoveTo::create(0.0001f, spoutTop)}));
   shampooStep = ShampooDone;
   productEnabled();
 }
@@ -515,8 +518,8 @@ void Bath::createWaterDrop() {
   }
 }
 
-void Bath::Shower_Drop_Animation(float startX, float baseX, float startY, float fallY, float jumpTime,
-                                 float fallTime, stage::Sprite* drop, float drift) {
+void Bath::Shower_Drop_Animation(float startX, float baseX, float startY, float fallY, float jumpTime, float fallTime,
+                                 stage::Sprite* drop, float drift) {
   auto* jump = stage::MoveTo::create(jumpTime, Vec2(startX, startY));
   auto* fall = stage::MoveTo::create(fallTime, Vec2(baseX + drift, fallY));
   drop->runAction(stage::RepeatForever::create(stage::Sequence::create({jump, fall, jump})));
@@ -539,8 +542,9 @@ void Bath::waterDropOnFace() {
     drop->setVisible(true);
     drop->stopAllActions();
     drop->runAction(stage::Sequence::create(
-        {stage::DelayTime::create(static_cast<float>(delay)),
-         stage::CallFuncN::create([this](stage::Node* node) { WaterDropAnimation(static_cast<stage::Sprite*>(node)); })}));
+        {stage::DelayTime::create(static_cast<float>(delay)), stage::CallFuncN::create([this](stage::Node* node) {
+           WaterDropAnimation(static_cast<stage::Sprite*>(node));
+         })}));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The tiger's bath. It writes the touch point at every touch end, and its dryer is hidden as well as parked when it is put away. The bath itself is Bath; this class holds the animal's record.
+// The tiger's bath. It writes the touch point at every touch end, and its dryer is hidden as well as parked when it is
+// put away. The bath itself is Bath; this class holds the animal's record.
 #include "Bath.h"
 #include "BathDryerAnimations.h"
 

@@ -39,13 +39,11 @@ struct BathCase {
 
 inline const std::vector<BathCase>& bathCases() {
   static const std::vector<BathCase> cases = {
-      {"Tiger_Bath", &Tiger_Bath::scene, 50, 19, 30, true, "Tiger_Bath", "tiger_eye_animation4.png",
-       "Tiger_HairSalon"},
+      {"Tiger_Bath", &Tiger_Bath::scene, 50, 19, 30, true, "Tiger_Bath", "tiger_eye_animation4.png", "Tiger_HairSalon"},
       {"Elephant_Bath", &Elephant_Bath::scene, 82, 22, 40, true, "Elephant_Bath", "elephant_eye_animation3.png",
        "Elephant_HairSalon"},
       {"Duck_Bath", &Duck_Bath::scene, 93, 12, 30, false, nullptr, "duck_eye_animation_3.png", "Duck_HairSalon"},
-      {"Rhino_Bath", &Rhino_Bath::scene, 75, 19, 30, true, "Rhino_Bath", "rhino_eye_animation3.png",
-       "Rhino_HairSalon"},
+      {"Rhino_Bath", &Rhino_Bath::scene, 75, 19, 30, true, "Rhino_Bath", "rhino_eye_animation3.png", "Rhino_HairSalon"},
       {"Giraffe_Bath", &Giraffe_Bath::scene, 66, 19, 30, true, "Giraffe_Bath", "giraffe_eye_animiation2.png",
        "Giraffe_HairSalon"},
       {"Hippo_Bath", &Hippo_Bath::scene, 100, 19, 30, true, "Hippo_Bath", "hippo_eye_animation3.png",

@@ -27,9 +27,9 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
   EXPECT_EQ(b->animalTail != nullptr, c.tail);
 
   // Everything but the analytics reporter: the scenery, the buttons, the animal, the rain and the tools.
-  const std::size_t own = static_cast<std::size_t>(
-      std::count_if(b->children().begin(), b->children().end(),
-                    [](const stage::Node* n) { return n->className() != "GoogleAnalytics"; }));
+  const std::size_t own =
+      static_cast<std::size_t>(std::count_if(b->children().begin(), b->children().end(),
+                                             [](const stage::Node* n) { return n->className() != "GoogleAnalytics"; }));
   EXPECT_EQ(own, 533u + (c.tail ? 1 : 0) + c.drops + c.foam + c.patches);
 
   // The animal stands where its record says; the face swings about the middle of its bottom edge.
@@ -87,8 +87,8 @@ TEST_P(EveryBath, FoamStaysInsideItsBounds) {
     const char* name;
     float x0, x1, y0, y1;
   };
-  constexpr Bounds kBounds[] = {{"Tiger_Bath", 93, 699, 175, 654},   {"Elephant_Bath", 58, 746, 72, 688},
-                                {"Duck_Bath", 144, 723, 99, 796},    {"Rhino_Bath", 71, 734, 83, 742},
+  constexpr Bounds kBounds[] = {{"Tiger_Bath", 93, 699, 175, 654},    {"Elephant_Bath", 58, 746, 72, 688},
+                                {"Duck_Bath", 144, 723, 99, 796},     {"Rhino_Bath", 71, 734, 83, 742},
                                 {"Giraffe_Bath", 148, 714, 145, 756}, {"Hippo_Bath", 112, 720, 122, 790}};
   const Bounds* bounds = nullptr;
   for (const Bounds& k : kBounds) {

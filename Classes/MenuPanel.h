@@ -1,0 +1,29 @@
+#pragma once
+// A standard menu that takes single touches at priority 0 without swallowing them: its items fire
+// when the finger lifts on them, like any menu, and a sliding layer under it (or the scene's own
+// handlers) still sees the same finger. The animal row, the dress-up item panels and the salon's
+// tool buttons use it.
+//
+//   auto* row = MenuPanel::create({tiger, elephant, duck});
+//   row->alignItemsHorizontallyWithPadding(100);
+//   slidingLayer->addChildWithSize(row, row->contentSize(), AlignCenter);
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+#include "scene/Menu.h"
+
+class MenuPanel : public stage::Menu {
+ public:
+  static MenuPanel* create();
+  static MenuPanel* create(std::initializer_list<stage::MenuItem*> items);
+  template <class... Items>
+  requires(sizeof...(Items) > 0 &&
+           (std::is_convertible_v<Items, stage::MenuItem*> && ...)) static MenuPanel* create(Items... items) {
+    return createWithArray(std::vector<stage::MenuItem*>{items...});
+  }
+  static MenuPanel* createWithItems(const std::vector<stage::MenuItem*>& items) { return createWithArray(items); }
+  static MenuPanel* createWithArray(const std::vector<stage::MenuItem*>& items);
+
+  bool initWithArray(const std::vector<stage::MenuItem*>& items);
+};

@@ -1,0 +1,241 @@
+#include "SlidingLayer.h"
+
+#include "GameGlobals.h"
+
+SlidingLayer* SlidingLayer::create(SlideDirection direction, const stage::Size& contentSize,
+                                   const stage::Rect& visibleRect, const stage::Color4B& color) {
+  auto* layer = new SlidingLayer();
+  if (!layer->initSlidingLayer(direction, contentSize, visibleRect, color)) {
+    layer->release();
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool SlidingLayer::initSlidingLayer(SlideDirection dir, const stage::Size& contentSize, const stage::Rect& rect,
+                                    const stage::Color4B& color) {
+  if (!initWithColor(color, contentSize.width, contentSize.height)) return false;
+  direction = dir;
+  setContentSize(contentSize);
+  dragging = false;
+  lastAxisPosition = 0;
+  velocity = 0;
+  bounceState = BounceNone;
+  rowCount = 0;
+  visibleRect = rect;
+  topPadding = static_cast<float>(static_cast<double>(rect.size.height) * 0.025);
+  sideMargin = static_cast<float>(static_cast<double>(rect.size.width) * 0.04);
+  if (direction == SlideVertical) {
+    setPosition(rect.origin.x, rect.size.height - contentSize.height);
+  } else {
+    setPosition(rect.origin.x, rect.origin.y);
+  }
+  scheduleUpdate();
+  setTouchMode(stage::TouchMode::Single);
+  setTouchPriority(0);
+  setSwallowsTouches(false);
+  setTouchEnabled(true);
+  return true;
+}
+
+void SlidingLayer::addChildWithSize(stage::Node* node, const stage::Size& size, int alignment) {
+  bounceState = BounceNone;
+  float above = 0;
+  for (stage::Node* row : rows_) above += row->contentSize().height;
+  float needed = topPadding + size.height + above;
+  float height = contentSize().height;
+  if (height < needed) {
+    setContentSize({contentSize().width, needed});
+    for (stage::Node* row : rows_) row->setPosition(row->positionX(), row->positionY() + (needed - height));
+  }
+  const float width = contentSize().width;
+  const float y = (contentSize().height - topPadding) - size.height * 0.5f - above;
+  switch (alignment) {
+    case AlignCenter:
+      node->setAnchorPoint({0.5f, 0.5f});
+      node->setPosition(width * 0.5f, y);
+      break;
+    case AlignLeft:
+      node->setAnchorPoint({0.0f, 0.5f});
+      node->setPosition(sideMargin, y);
+      break;
+    case AlignRight:
+      node->setAnchorPoint({1.0f, 0.5f});
+      node->setPosition(width - sideMargin, y);
+      break;
+    case AlignTop:
+      node->setAnchorPoint({0.5f, 1.0f});
+      node->setPosition(width * 0.5f, y);
+      break;
+    case AlignBottom:
+      node->setAnchorPoint({0.5f, 0.0f});
+      node->setPosition(width * 0.5f, y);
+      break;
+    default:
+      break;  // anchor and position stay as the caller left them
+  }
+  addChild(node, 0, rowCount);
+  rows_.push_back(node);
+  ++rowCount;
+  setPosition(positionX(), visibleRect.size.height - contentSize().height);
+}
+
+float SlidingLayer::round(float v) {
+  const double d = v;
+  if ((d > 0 && d < 0.1) || (d < 0 && d > -0.1)) {
+    bounceState = BounceNone;
+    return 0;
+  }
+  return v;
+}
+
+float SlidingLayer::axisPosition() const { return direction == SlideHorizontal ? positionX() : positionY(); }
+
+void SlidingLayer::setAxisPosition(float a) {
+  if (direction == SlideHorizontal) {
+    setPosition(a, positionY());
+  } else {
+    setPosition(positionX(), a);
+  }
+}
+
+void SlidingLayer::update(float /*dt*/) {
+  velocity = round(velocity);
+
+  const float rx = visibleRect.origin.x, ry = visibleRect.origin.y;
+  const float rw = visibleRect.size.width, rh = visibleRect.size.height;
+  const float w = contentSize().width, h = contentSize().height;
+  const float left = positionX(), right = left + w;
+  const float bottom = positionY(), top = bottom + h;
+  const float rectTop = ry + rh;
+  const float lowerBound = h < rh ? rh - h : ry;
+  const bool narrow = w < rw;
+  // Narrow content rests with its left edge on rx: its right bound is where its right edge then is.
+  const float rightBound = narrow ? rx + w : rx + rw;
+  const bool horizontal = direction == SlideHorizontal;
+
+  if (dragging) {
+    const bool atBound = horizontal ? (left <= rx || right >= rightBound) : (bottom <= lowerBound || top >= rectTop);
+    if (atBound) bounceState = BounceNone;
+    if (bounceState != BounceNone) return;
+    const float a = axisPosition();
+    velocity = (a - lastAxisPosition) * 0.5f;
+    lastAxisPosition = a;
+    return;
+  }
+
+  // Released: start a spring-back when out of bounds.
+  auto start = [this](int state) {
+    bounceState = state;
+    velocity = 0;
+  };
+  if (horizontal) {
+    if (!narrow) {
+      if (left > rx && bounceState != BounceToLeft) {
+        start(BounceToLeft);
+      } else if (right < rightBound && bounceState != BounceToRight) {
+        start(BounceToRight);
+      }
+    } else {
+      if (left < rx && bounceState != BounceToLeft) {
+        start(BounceToLeft);
+      } else if (left > rx && bounceState != BounceToRight) {
+        start(BounceToRight);
+      }
+    }
+  } else {
+    if (h < rh) {
+      if (top > rectTop && bounceState != BounceToLower) {
+        start(BounceToLower);
+      } else if (top < rectTop && bounceState != BounceToTop) {
+        start(BounceToTop);
+      }
+    } else {
+      if (bottom > lowerBound && bounceState != BounceToLower) {
+        start(BounceToLower);
+      } else if (top < rectTop && bounceState != BounceToTop) {
+        start(BounceToTop);
+      }
+    }
+  }
+
+  // Move by state.
+  bool exactStop = false;
+  float restAt = 0;
+  switch (bounceState) {
+    case BounceToRight:
+      if (horizontal && narrow) {
+        velocity = (rx - left) * 0.25f;
+      } else if (velocity >= 0) {
+        velocity = (rightBound - right) * 0.25f;
+      }
+      if (right + 0.5f == rightBound) exactStop = true, restAt = rightBound - w;
+      break;
+    case BounceToLeft:
+      if (horizontal && narrow) {
+        velocity = (rx - left) * 0.25f;
+      } else if (velocity <= 0) {
+        velocity = (rx - left) * 0.25f;
+      }
+      if (left + 0.5f == rx) exactStop = true, restAt = rx;
+      break;
+    case BounceToTop:
+      if (velocity >= 0) velocity = (rectTop - top) * 0.25f;
+      if (top + 0.5f == rectTop) exactStop = true, restAt = rectTop - h;
+      break;
+    case BounceToLower:
+      if (velocity <= 0) velocity = (lowerBound - bottom) * 0.25f;
+      if (bottom + 0.5f == lowerBound) exactStop = true, restAt = lowerBound;
+      break;
+    default:
+      velocity = velocity * 0.96f;
+      break;
+  }
+  if (exactStop) {
+    velocity = 0;
+    bounceState = BounceNone;
+    setAxisPosition(restAt);
+  } else {
+    temp1 = 1;  // SlideAtRest
+  }
+  setAxisPosition(axisPosition() + velocity);
+}
+
+bool SlidingLayer::touchBegan(stage::Touch* touch) {
+  if (heldTouch_ >= 0) return false;  // one finger at a time
+  const stage::Vec2 at = touch->location();
+  if (!visibleRect.containsPoint(at)) return false;
+  lastTouch = at;
+  heldTouch_ = touch->id();
+  return true;
+}
+
+void SlidingLayer::touchMoved(stage::Touch* touch) {
+  if (touch->id() != heldTouch_) return;
+  const stage::Vec2 at = touch->location();
+  // A new drag measures its speed from where it starts, not from an earlier glide.
+  if (!dragging) lastAxisPosition = axisPosition();
+  dragging = true;
+  if (direction == SlideHorizontal) {
+    setPosition(positionX() + (at.x - lastTouch.x), positionY());
+  } else {
+    setPosition(positionX(), positionY() + (at.y - lastTouch.y));
+  }
+  lastTouch = at;
+  temp1 = 2;  // SlideDragging
+}
+
+void SlidingLayer::touchEnded(stage::Touch* touch) {
+  if (touch->id() != heldTouch_) return;
+  dragging = false;
+  heldTouch_ = -1;
+}
+
+void SlidingLayer::touchCancelled(stage::Touch* touch) {
+  if (touch->id() != heldTouch_) return;
+  // Released where it stands, without a fling.
+  dragging = false;
+  velocity = 0;
+  heldTouch_ = -1;
+}

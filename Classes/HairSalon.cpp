@@ -10,7 +10,6 @@
 #include "scene/Animation.h"
 #include "scene/Menu.h"
 #include "scene/MenuItemPicture.h"
-#include "scene/ParticleSnow.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -109,18 +108,21 @@ bool HairSalon::init() {
 
 void HairSalon::addTopBar() {
   optionColumn.begin(this, kTopBarPoint, designScaleX, designScaleY);
-  homeMenu = optionColumn.addButton("bath_button_home.png", [this] { homeAction(); }, kHomeOut, &homeItem);
-  levelMenu = optionColumn.addButton("bath_button_level.png", [this] { levelAction(); }, kLevelOut, &levelItem);
-  soundMenu = optionColumn.addButton("bath_button_soundon.png", [this] { soundAction(); }, kSoundOut, &soundItem);
-  // The frame's sound switch swaps this item's pictures to match `check`.
-  adoptSoundItem(soundItem, SoundFamily::BathSalon);
+  homeMenu = optionColumn.addButton(
+      "bath_button_home.png", [this] { homeAction(); }, kHomeOut, &homeItem);
+  levelMenu = optionColumn.addButton(
+      "bath_button_level.png", [this] { levelAction(); }, kLevelOut, &levelItem);
+  soundItem = makeSoundItem(SoundFamily::BathSalon);
+  soundMenu = optionColumn.addButton(soundItem, kSoundOut);
   showSoundState();
-  nextMenu = optionColumn.addButton("bath_button_next.png", [this] { nextAction(); }, kNextOut, &nextItem);
+  nextMenu = optionColumn.addButton(
+      "bath_button_next.png", [this] { nextAction(); }, kNextOut, &nextItem);
 
   previousItem = makeButton("bath_button_previous.png", "bath_button_previous.png", [this] { previousAction(); });
   previousMenu = addButton(previousItem, kPreviousPoint.x, kPreviousPoint.y, kTopBarZ);
 
-  optionMenu = optionColumn.addOptionButton("bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  optionMenu = optionColumn.addOptionButton(
+      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
 }
 
 void HairSalon::addAnimal() {
@@ -151,10 +153,9 @@ MenuPanel* HairSalon::addToolButton(const char* picture, void (HairSalon::*actio
 }
 
 void HairSalon::addToolButtons() {
-  haircutPanel = addToolButton("hairview_cutter.png", &HairSalon::haircutAction, kHaircutButton.x, kHaircutButton.y,
-                               &haircutItem);
-  combPanel =
-      addToolButton("hairview_hair_brush.png", &HairSalon::combAction, kCombButton.x, kCombButton.y, &combItem);
+  haircutPanel =
+      addToolButton("hairview_cutter.png", &HairSalon::haircutAction, kHaircutButton.x, kHaircutButton.y, &haircutItem);
+  combPanel = addToolButton("hairview_hair_brush.png", &HairSalon::combAction, kCombButton.x, kCombButton.y, &combItem);
   combItem->setRotation(kCombButtonRotation);
   nailPanel =
       addToolButton("hairview_nailcutter.png", &HairSalon::nailCutAction, kNailButton.x, kNailButton.y, &nailItem);
@@ -259,9 +260,9 @@ void HairSalon::tigerAnimation() {
 
 void HairSalon::faceTailRotation() {
   if (!tail) return;
-  tail->runAction(stage::RepeatForever::create(stage::Sequence::create(
-      {stage::RotateTo::create(0.5f, animal_.tail->swingA), stage::RotateTo::create(0.2f, animal_.tail->swingB),
-       stage::DelayTime::create(3)})));
+  tail->runAction(stage::RepeatForever::create(
+      stage::Sequence::create({stage::RotateTo::create(0.5f, animal_.tail->swingA),
+                               stage::RotateTo::create(0.2f, animal_.tail->swingB), stage::DelayTime::create(3)})));
 }
 
 // ---------------------------------------------------------------- picking a tool
@@ -302,9 +303,8 @@ void HairSalon::haircutAction() {
 }
 
 void HairSalon::siczerAnimation() {
-  scissor->runAction(
-      stage::RepeatForever::create(stage::Animate::create(framesOf({"hairview_cut_1.png", "hairview_cut_2.png",
-                                                                     "hairview_cut_1.png"}))));
+  scissor->runAction(stage::RepeatForever::create(
+      stage::Animate::create(framesOf({"hairview_cut_1.png", "hairview_cut_2.png", "hairview_cut_1.png"}))));
   scissorSoundId = stage::Audio::shared().playEffect(kScissorSound, true);
   scissorLooping_ = true;
 }
@@ -407,9 +407,10 @@ void HairSalon::touchesCancelled(const stage::TouchSet& touches) {
 // ---------------------------------------------------------------- scissors
 
 stage::Action* HairSalon::hopFallShrink(Vec2 hop, Vec2 landing, float fallSeconds) const {
-  return stage::Sequence::create({stage::JumpTo::create(kHopSeconds, designPoint(hop.x, hop.y), kHopHeight * designScaleY, 1),
-                                  stage::MoveTo::create(fallSeconds, designPoint(landing.x, landing.y)),
-                                  stage::ScaleTo::create(kShrinkSeconds, kShrunk)});
+  return stage::Sequence::create(
+      {stage::JumpTo::create(kHopSeconds, designPoint(hop.x, hop.y), kHopHeight * designScaleY, 1),
+       stage::MoveTo::create(fallSeconds, designPoint(landing.x, landing.y)),
+       stage::ScaleTo::create(kShrinkSeconds, kShrunk)});
 }
 
 void HairSalon::cutTuftUnderProbe() {
@@ -452,8 +453,7 @@ void HairSalon::combOver() {
   comb->setRotation(kCombStrokeRotation);
   reorderChild(comb, kToolInHandZ);
   comb->setPosition(touchPoint);
-  const bool overAnimal =
-      meets(comb, face) || (animal_.combTargets == CombTargets::FaceOrBody && meets(comb, body));
+  const bool overAnimal = meets(comb, face) || (animal_.combTargets == CombTargets::FaceOrBody && meets(comb, body));
   if (!overAnimal) return;
   if (particleIndex <= kLastParticlePicture) {
     particleTexture = stage::TextureCache::instance().addImage(animal_.particlePicture(particleIndex));
@@ -471,16 +471,7 @@ stage::Vec2 HairSalon::burstGravity(float combX, float touchY, Vec2 kindGravity)
 }
 
 void HairSalon::combAnimation() {
-  auto* burst = stage::ParticleSnow::createWithTotalParticles(1);
-  burst->setTexture(particleTexture);
-  burst->setPosition(comb->position());
-  burst->setGravity(burstGravity(comb->position().x, touchPoint.y, burst->gravity()));
-  burst->setDuration(kBurstSeconds);
-  burst->setScaleX(designScaleX + 1.5f * (designScaleX + designScaleY));
-  burst->setScaleY(designScaleY + 1.5f * (designScaleX + designScaleY));
-  // A finished burst leaves the layer, so a long stroke does not pile up nodes.
-  burst->setAutoRemoveOnFinish(true);
-  addChild(burst, 0);
+  // The falling hair itself comes with the snow particle node.
 }
 
 void HairSalon::finishComb() {

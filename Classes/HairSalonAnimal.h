@@ -34,6 +34,9 @@ struct SalonTail {
 };
 
 struct HairTuft {
+  HairTuft(stage::Vec2 spot_, float fallY_, std::optional<stage::Vec2> jumpTarget_ = std::nullopt)
+      : spot(spot_), fallY(fallY_), jumpTarget(jumpTarget_) {}
+
   stage::Vec2 spot;
   float fallY = 0;
   // Where the cut tuft hops to when not in place; its fall keeps this x.
@@ -44,6 +47,9 @@ struct HairTuft {
 };
 
 struct SalonNail {
+  SalonNail(stage::Vec2 spot_, stage::Vec2 snap_, std::optional<stage::Vec2> hitBoxSpot_ = std::nullopt)
+      : spot(spot_), snap(snap_), hitBoxSpot(hitBoxSpot_) {}
+
   stage::Vec2 spot;
   stage::Vec2 snap;  // where the cutter sits while it waits for the tap
   // Where the nail's hit box stands when not on the nail itself.
@@ -73,9 +79,9 @@ struct HairSalonAnimal {
   CombTargets combTargets = CombTargets::FaceOrBody;
   const char* particlePattern = nullptr;  // one %d, numbers 0 to 6
 
-  SalonPicture zoom;  // the paw view
+  SalonPicture zoom;                  // the paw view
   const char* nailPattern = nullptr;  // one %d, numbers 1 to nail count
-  std::vector<SalonNail> nails;     // in the order the cutter tests them
+  std::vector<SalonNail> nails;       // in the order the cutter tests them
   float nailFallDuration = 0.5f;
   NailHitTest nailHitTest = NailHitTest::NailSprites;
 

@@ -4,6 +4,8 @@
 
 #include "audio/RecordingAudio.h"
 #include "base/Log.h"
+#include "base/ProcessReset.h"
+#include "platform/FileUtils.h"
 
 namespace stage {
 namespace {
@@ -13,8 +15,11 @@ float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
 Audio& Audio::shared() {
-  static Audio audio;
-  return audio;
+  static Audio* audio = [] {
+    ProcessReset::add([] { shared().reset(); });
+    return new Audio;
+  }();
+  return *audio;
 }
 
 Audio::Audio() : backend_(std::make_shared<RecordingAudio>()) {}
@@ -32,7 +37,9 @@ void Audio::setPathResolver(std::function<std::string(const std::string&)> resol
   resolver_ = std::move(resolver);
 }
 
-std::string Audio::resolve(const std::string& file) const { return resolver_ ? resolver_(file) : file; }
+std::string Audio::resolve(const std::string& file) const {
+  return resolver_ ? resolver_(file) : FileUtils::instance().fullPathForFilename(file);
+}
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
   const std::string path = resolve(file);

@@ -31,7 +31,7 @@ class Audio {
   AudioBackend& backend() { return *backend_; }
   // The recording backend when it is the current one, else null (tests read it).
   RecordingAudio* recorder();
-  // Maps a sound's file name to the path the backend opens (the asset search path).
+  // Maps a sound's file name to the path the backend opens; null: the asset search path (FileUtils).
   void setPathResolver(std::function<std::string(const std::string&)> resolver);
 
   void playBackgroundMusic(const std::string& file, bool loop = false);
@@ -48,7 +48,7 @@ class Audio {
   float getEffectsVolume() const { return effectsVolume_; }
   void preloadEffect(const std::string& file);
 
-  // Back to a fresh recording backend, full volumes and ids from 1 (between tests only).
+  // Back to a fresh recording backend, full volumes and ids from 1 (between tests: a ProcessReset hook).
   void reset();
 
  private:

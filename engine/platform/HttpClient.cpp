@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "base/ProcessReset.h"
+#include "core/Director.h"
+
 namespace stage {
 namespace {
 
@@ -25,7 +28,12 @@ void initCurlOnce() {
 
 HttpClient& HttpClient::shared() {
   // Never destroyed: responses still queued at exit would release their targets after the engine is gone.
-  static HttpClient* client = new HttpClient;
+  static HttpClient* client = [] {
+    ProcessReset::add([] { shared().reset(); });  // the director forgot the delivery hook too
+    auto* c = new HttpClient;
+    c->deliversOnFrames_ = true;
+    return c;
+  }();
   return *client;
 }
 
@@ -43,6 +51,11 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(std::shared_ptr<HttpRequest> request) {
   if (!request) return;
+  if (deliversOnFrames_ && !hooked_) {
+    // The director's frame runs the delivery right after the scheduled callbacks.
+    Director::instance().addFrameHook([this] { deliverFinished(); });
+    hooked_ = true;
+  }
   {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(request));
@@ -148,6 +161,7 @@ void HttpClient::reset() {
     std::lock_guard lock(mutex_);
     dropped.swap(finished_);
     stopping_ = false;
+    hooked_ = false;
     connectMs_ = kDefaultConnectTimeoutMs;
     totalMs_ = kDefaultTotalTimeoutMs;
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Asynchronous HTTP on libcurl. Requests are performed one at a time, first in first out, on one worker
 // thread, with a connect and a total time-out. Finished responses wait in a queue until the frame loop
-// delivers them (deliverFinished, run by the director after the frame's scheduled callbacks): every
-// completion runs exactly once, on the frame loop. Proxies from the environment are ignored, so a
+// delivers them (deliverFinished; the shared client registers it as a frame hook of the director, so it
+// runs right after the frame's scheduled callbacks): every completion runs exactly once, on the frame
+// loop. Proxies from the environment are ignored, so a
 // request goes exactly where its URL says.
 //
 //   stage::HttpClient::shared().send(request);  // returns at once
@@ -55,6 +56,8 @@ class HttpClient {
   long connectMs_ = kDefaultConnectTimeoutMs;
   long totalMs_ = kDefaultTotalTimeoutMs;
   bool stopping_ = false;
+  bool deliversOnFrames_ = false;  // the shared client: delivered by a frame hook of the director
+  bool hooked_ = false;            // frame loop only
   std::thread worker_;
 };
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/Log.h"
+#include "base/ProcessReset.h"
 #include "platform/HostJavaSide.h"
 
 namespace stage {
@@ -14,8 +15,11 @@ struct Current {
 };
 
 Current& current() {
-  static Current c;
-  return c;
+  static Current* c = [] {
+    ProcessReset::add([] { setJavaSide(nullptr); });
+    return new Current;
+  }();
+  return *c;
 }
 
 }  // namespace

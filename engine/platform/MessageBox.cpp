@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "base/Log.h"
+#include "base/ProcessReset.h"
 
 namespace stage {
 namespace {
@@ -11,8 +12,11 @@ struct Presenters {
 };
 
 Presenters& presenters() {
-  static Presenters p;
-  return p;
+  static Presenters* p = [] {
+    ProcessReset::add([] { setMessageBoxPresenter(nullptr); });
+    return new Presenters;
+  }();
+  return *p;
 }
 
 std::shared_ptr<MessageBoxPresenter> current() {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <random>
 
+#include "base/ProcessReset.h"
+
 namespace stage::random {
 namespace {
 
@@ -15,8 +17,11 @@ struct Sources {
 };
 
 Sources& sources() {
-  static Sources s;
-  return s;
+  static Sources* s = [] {
+    ProcessReset::add([] { useSystem(); });
+    return new Sources;
+  }();
+  return *s;
 }
 
 }  // namespace

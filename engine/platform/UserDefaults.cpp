@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/Log.h"
+#include "base/ProcessReset.h"
+#include "platform/FileUtils.h"
 
 namespace stage {
 
@@ -17,29 +18,18 @@ using nlohmann::json;
 
 namespace {
 
-// The writable directory, ending with a separator: ZUMIKO_WRITABLE_DIR, else the build setting, else
-// under the XDG data directory.
-std::string writableDirectory() {
-  std::string dir;
-  if (const char* env = std::getenv("ZUMIKO_WRITABLE_DIR"); env && *env) {
-    dir = env;
-  } else if (*ZUMIKO_DEFAULT_WRITABLE_DIR) {
-    dir = ZUMIKO_DEFAULT_WRITABLE_DIR;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    dir = std::string(xdg) + "/zumiko";
-  } else {
-    const char* home = std::getenv("HOME");
-    dir = std::string(home ? home : ".") + "/.local/share/zumiko";
-  }
-  if (dir.back() != '/') dir += '/';
-  return dir;
-}
+std::string defaultPath() { return FileUtils::instance().writablePath() + UserDefaults::kFileName; }
 
 }  // namespace
 
 UserDefaults& UserDefaults::shared() {
-  static UserDefaults store(writableDirectory() + kFileName);
-  return store;
+  static UserDefaults* store = [] {
+    ProcessReset::add([] { shared().reload(defaultPath()); });
+    return new UserDefaults(defaultPath());
+  }();
+  // The store follows the writable directory when a host or a test moves it.
+  if (const std::string path = defaultPath(); path != store->path()) store->reload(path);
+  return *store;
 }
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)), values_(std::make_unique<json>(json::object())) {

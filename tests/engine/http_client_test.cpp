@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "core/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpCollector.h"
 
@@ -172,6 +173,30 @@ TEST(HttpCollector, EnvironmentOverridesTheBuildSettings) {
   ::unsetenv("ZUMIKO_ANALYTICS_PROPERTY");
   EXPECT_EQ(stage::analyticsHost().rfind("127.", 0), 0u);  // the default stays on this machine
   EXPECT_FALSE(stage::analyticsProperty().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HttpOnFrames, SharedClientDeliversInsideAFrameOfTheDirector) {
+  stage::Director::resetForTests();
+  LoopbackServer server({200, "OK"});
+  auto& client = HttpClient::shared();
+  int calls = 0;
+  auto r = std::make_shared<HttpRequest>();
+  r->setUrl("http://" + server.hostPort() + "/");
+  r->setResponseCallback([&](HttpClient*, HttpResponse*) { ++calls; });
+  client.send(r);
+  r.reset();
+  ASSERT_TRUE(client.waitFinished(10s));
+  EXPECT_EQ(calls, 0);
+  stage::Director::instance().drawFrame(1.0f / 60);
+  EXPECT_EQ(calls, 1);  // the next frame delivers it
+  stage::Director::instance().drawFrame(1.0f / 60);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(client.outstanding(), 0u);
+  stage::Director::resetForTests();
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ struct EntryState {
   void* vm = nullptr;
   std::unique_ptr<GameApplication> app;
   float step = 1.0f / 60;
-  std::mutex bannerMutex;
-  std::function<void(const char*)> banner;
 };
 
 EntryState& state() {
@@ -47,13 +45,15 @@ void* javaVm() { return state().vm; }
 
 void initRenderer(int surfaceWidth, int surfaceHeight) {
   auto& d = stage::Director::instance();
-  if (!state().app) {
+  if (!d.hasView()) {
+    // The first surface of the process: its size, then the one application, whose launch binds the
+    // view, fixes the design space and runs the splash.
     d.view().setFrameSize(static_cast<float>(surfaceWidth), static_cast<float>(surfaceHeight));
-    d.setViewBound(true);
-    state().app = std::make_unique<GameApplication>();
+    if (!state().app) state().app = std::make_unique<GameApplication>();
     state().app->run();
     return;
   }
+  // A new GL context: the engine's objects and the running scene survived.
   d.renderer().reinitialise();
   stage::NotificationCenter::instance().post("event_come_to_foreground");
   d.restoreDefaults();
@@ -88,20 +88,6 @@ void pause() {
 
 void resume() {
   if (state().app && stage::Director::instance().hasView()) state().app->applicationWillEnterForeground();
-}
-
-void bannerNotice(const char* text) {
-  std::function<void(const char*)> handler;
-  {
-    std::lock_guard lock(state().bannerMutex);
-    handler = state().banner;
-  }
-  if (handler) handler(text);
-}
-
-void setBannerHandler(std::function<void(const char*)> handler) {
-  std::lock_guard lock(state().bannerMutex);
-  state().banner = std::move(handler);
 }
 
 bool applicationExists() { return state().app != nullptr; }

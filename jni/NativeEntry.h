@@ -37,10 +37,8 @@ void keyBack();
 void pause();   // the application's background handler
 void resume();  // the application's foreground handler (nothing before the renderer exists)
 
-// A banner notice from the Java side (any thread), handed to the handler the game registered;
-// ignored while none is.
+// A banner notice from the Java side (any thread); the game's BannerNotice defines it.
 void bannerNotice(const char* text);
-void setBannerHandler(std::function<void(const char* text)> handler);
 
 bool applicationExists();
 // Destroys the application so the next initRenderer starts over (tests).

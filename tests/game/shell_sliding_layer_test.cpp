@@ -89,7 +89,9 @@ TEST_F(SlidingLayerTest, NarrowContentRestsOnTheLeftEdge) {
     layer->setPosition(x, 0);
     for (int i = 0; i < 200; ++i) {
       layer->update(0);
-      if (x < 0) EXPECT_LE(layer->positionX(), 0.0f);
+      if (x < 0) {
+        EXPECT_LE(layer->positionX(), 0.0f);
+      }
     }
     EXPECT_NEAR(layer->positionX(), 0, 1e-3);
   }
@@ -125,9 +127,9 @@ TEST_F(SlidingLayerTest, EachAlignmentPlacesTheRow) {
     Vec2 position;
   };
   const Case cases[] = {
-      {AlignCenter, {0.5f, 0.5f}, {500, 50}},   {AlignLeft, {0, 0.5f}, {30.72f, 50}},
+      {AlignCenter, {0.5f, 0.5f}, {500, 50}},       {AlignLeft, {0, 0.5f}, {30.72f, 50}},
       {AlignRight, {1, 0.5f}, {1000 - 30.72f, 50}}, {AlignTop, {0.5f, 1}, {500, 50}},
-      {AlignBottom, {0.5f, 0}, {500, 50}},      {7, {0.2f, 0.3f}, {1, 2}},  // unknown: left as it was
+      {AlignBottom, {0.5f, 0}, {500, 50}},          {7, {0.2f, 0.3f}, {1, 2}},  // unknown: left as it was
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.alignment);
@@ -206,7 +208,7 @@ TEST_F(SlidingLayerTest, OneFingerAtATime) {
 TEST_F(SlidingLayerTest, NewDragMeasuresItsSpeedFromWhereItBegins) {
   SlidingLayer* layer = wideLayer(-500);
   drag(300, 100, 320, 100, 1);
-  frames(30);  // gliding
+  frames(30);              // gliding
   touchDown(0, 300, 100);  // a finger down does not stop the glide
   frames(1);
   const float before = layer->positionX();

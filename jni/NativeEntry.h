@@ -37,8 +37,10 @@ void keyBack();
 void pause();   // the application's background handler
 void resume();  // the application's foreground handler (nothing before the renderer exists)
 
-// A banner notice from the Java side (any thread); the game's BannerNotice defines it.
+// A banner notice from the Java side (any thread), handed to the handler registered (tests); without
+// one, to the game's AndroidJNI::ScaleMyView.
 void bannerNotice(const char* text);
+void setBannerHandler(std::function<void(const char* text)> handler);
 
 bool applicationExists();
 // Destroys the application so the next initRenderer starts over (tests).

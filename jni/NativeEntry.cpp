@@ -3,7 +3,6 @@
 #include <jni.h>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "GameApplication.h"
@@ -18,8 +17,6 @@ struct EntryState {
   void* vm = nullptr;
   std::unique_ptr<GameApplication> app;
   float step = 1.0f / 60;
-  std::mutex bannerMutex;
-  std::function<void(const char*)> banner;
 };
 
 EntryState& state() {
@@ -88,20 +85,6 @@ void pause() {
 
 void resume() {
   if (state().app && stage::Director::instance().hasView()) state().app->applicationWillEnterForeground();
-}
-
-void bannerNotice(const char* text) {
-  std::function<void(const char*)> handler;
-  {
-    std::lock_guard lock(state().bannerMutex);
-    handler = state().banner;
-  }
-  if (handler) handler(text);
-}
-
-void setBannerHandler(std::function<void(const char*)> handler) {
-  std::lock_guard lock(state().bannerMutex);
-  state().banner = std::move(handler);
 }
 
 bool applicationExists() { return state().app != nullptr; }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BannerNotice.h"
 #include "NativeEntry.h"
 #include "Stage.h"
 

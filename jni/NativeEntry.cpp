@@ -3,8 +3,10 @@
 #include <jni.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
+#include "AndroidJNI.h"
 #include "GameApplication.h"
 #include "Stage.h"
 #include "platform/JavaSide.h"
@@ -17,6 +19,8 @@ struct EntryState {
   void* vm = nullptr;
   std::unique_ptr<GameApplication> app;
   float step = 1.0f / 60;
+  std::mutex bannerMutex;
+  std::function<void(const char*)> banner;
 };
 
 EntryState& state() {
@@ -85,6 +89,24 @@ void pause() {
 
 void resume() {
   if (state().app && stage::Director::instance().hasView()) state().app->applicationWillEnterForeground();
+}
+
+void bannerNotice(const char* text) {
+  std::function<void(const char*)> handler;
+  {
+    std::lock_guard lock(state().bannerMutex);
+    handler = state().banner;
+  }
+  if (handler) {
+    handler(text);
+  } else {
+    AndroidJNI::ScaleMyView(text);  // the game's own banner notice
+  }
+}
+
+void setBannerHandler(std::function<void(const char*)> handler) {
+  std::lock_guard lock(state().bannerMutex);
+  state().banner = std::move(handler);
 }
 
 bool applicationExists() { return state().app != nullptr; }

@@ -7,6 +7,8 @@
 //   zumiko::initRenderer(768, 1024);      // first call: creates and runs the game application
 //   zumiko::touchBegan(0, 100, 900);
 //   zumiko::drawFrame();                  // fixed 1/60 s
+#include <functional>
+
 namespace zumiko {
 
 constexpr int kJniVersion = 0x00010004;
@@ -34,6 +36,11 @@ void touchesCancelled(const int* ids, const float* xs, const float* ys, int coun
 void keyBack();
 void pause();   // the application's background handler
 void resume();  // the application's foreground handler (nothing before the renderer exists)
+
+// A banner notice from the Java side (any thread), handed to the handler registered (tests); without
+// one, to the game's AndroidJNI::ScaleMyView.
+void bannerNotice(const char* text);
+void setBannerHandler(std::function<void(const char* text)> handler);
 
 bool applicationExists();
 // Destroys the application so the next initRenderer starts over (tests).

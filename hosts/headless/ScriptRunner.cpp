@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "BannerNotice.h"
 #include "NativeEntry.h"
 #include "Stage.h"
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AndroidJNI.h"
 #include "GameApplication.h"
 #include "Stage.h"
 #include "platform/JavaSide.h"
@@ -96,7 +97,11 @@ void bannerNotice(const char* text) {
     std::lock_guard lock(state().bannerMutex);
     handler = state().banner;
   }
-  if (handler) handler(text);
+  if (handler) {
+    handler(text);
+  } else {
+    AndroidJNI::ScaleMyView(text);  // the game's own banner notice
+  }
 }
 
 void setBannerHandler(std::function<void(const char*)> handler) {

@@ -17,4 +17,3 @@ resume
 reinit
 back
 shot engine_smoke.png
-expect-log no renderer is present

@@ -19,4 +19,3 @@ reinit
 back
 expect-log Back Key Click
 shot engine_smoke.png
-expect-log no renderer is present

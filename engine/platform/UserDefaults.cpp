@@ -23,11 +23,12 @@ std::string defaultPath() { return FileUtils::instance().writablePath() + UserDe
 }  // namespace
 
 UserDefaults& UserDefaults::shared() {
-  // A test's reset re-reads the store from the writable directory in use then.
   static UserDefaults* store = [] {
     ProcessReset::add([] { shared().reload(defaultPath()); });
     return new UserDefaults(defaultPath());
   }();
+  // The store follows the writable directory when a host or a test moves it.
+  if (const std::string path = defaultPath(); path != store->path()) store->reload(path);
   return *store;
 }
 

@@ -19,7 +19,8 @@ class UserDefaults {
  public:
   static constexpr const char* kFileName = "UserDefault.json";
 
-  // The process-wide store, loaded on first use from the writable directory.
+  // The process-wide store in the writable directory: loaded on first use, re-read when that directory
+  // changes and at a test's reset.
   static UserDefaults& shared();
 
   explicit UserDefaults(std::string path);  // loads the file now

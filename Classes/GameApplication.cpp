@@ -1,0 +1,42 @@
+#include "GameApplication.h"
+
+#include "GameGlobals.h"
+#include "SplashActivity.h"
+#include "audio/Audio.h"
+#include "core/Director.h"
+#include "platform/JavaClasses.h"
+#include "platform/JavaSide.h"
+
+bool GameApplication::applicationDidFinishLaunching() {
+  auto& director = stage::Director::instance();
+  director.setViewBound(true);
+  director.view().setDesignResolutionSize(SceneFrame::kDesignWidth, SceneFrame::kDesignHeight,
+                                          stage::ResolutionPolicy::ExactFit);
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60);
+  director.runWithScene(SplashActivity::scene());
+  return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+  auto& director = stage::Director::instance();
+  director.stopAnimation();
+  director.pause();
+  stage::Audio::shared().setBackgroundMusicVolume(0.0f);
+  stage::Audio::shared().setEffectsVolume(0.0f);
+}
+
+void GameApplication::applicationWillEnterForeground() {
+  auto& director = stage::Director::instance();
+  director.stopAnimation();
+  director.resume();
+  director.startAnimation();
+  if (check == SoundOn) {
+    stage::Audio::shared().setBackgroundMusicVolume(0.5f);
+    stage::Audio::shared().setEffectsVolume(1.0f);
+  }
+}
+
+void GameApplication::ShowFullScreenAd() {
+  stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
+}

@@ -48,13 +48,15 @@ void* javaVm() { return state().vm; }
 
 void initRenderer(int surfaceWidth, int surfaceHeight) {
   auto& d = stage::Director::instance();
-  if (!state().app) {
+  if (!d.hasView()) {
+    // The first surface of the process: its size, then the one application, whose launch binds the
+    // view, fixes the design space and runs the splash.
     d.view().setFrameSize(static_cast<float>(surfaceWidth), static_cast<float>(surfaceHeight));
-    d.setViewBound(true);
-    state().app = std::make_unique<GameApplication>();
+    if (!state().app) state().app = std::make_unique<GameApplication>();
     state().app->run();
     return;
   }
+  // A new GL context: the engine's objects and the running scene survived.
   d.renderer().reinitialise();
   stage::NotificationCenter::instance().post("event_come_to_foreground");
   d.restoreDefaults();

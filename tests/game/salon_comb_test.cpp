@@ -44,6 +44,7 @@ TEST_P(CombOfEverySalon, ThePickingLiftLeavesTheCombInHandAndATapPutsItAway) {
   EXPECT_FALSE(toolsEnabled(salon));
 
   tap(600, 900);  // no move: no hair
+  EXPECT_TRUE(bursts().empty());
   EXPECT_EQ(salon->toolMode, SalonToolNone);
   EXPECT_EQ(at(salon->comb), Vec2(1000000, 1000000));
   EXPECT_EQ(salon->comb->rotation(), 45);
@@ -66,6 +67,16 @@ TEST_P(CombOfEverySalon, EveryMoveOverTheFaceShedsTheNextHairPicture) {
     EXPECT_EQ(salon->comb->zOrder(), 5);
     shed.push_back(salon->particleTexture->name());
   }
+  // One single-hair burst per move, at the comb, each showing the picture of its move.
+  const auto made = bursts();
+  ASSERT_EQ(made.size(), shed.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->texture()->name(), shed[i]);
+    EXPECT_EQ(made[i]->totalParticles(), 1u);
+    EXPECT_EQ(made[i]->scaleX(), 4);
+    EXPECT_EQ(made[i]->scaleY(), 4);
+  }
+  EXPECT_EQ(made.back()->position(), at(salon->comb));
   std::vector<std::string> expected;
   for (int number : {0, 1, 2, 3, 4, 5, 6, 6, 1}) expected.push_back(animal().particlePicture(number));
   EXPECT_EQ(shed, expected);
@@ -92,8 +103,34 @@ TEST_P(CombOfEverySalon, TheBodyAloneShedsHairOnlyWhereTheAnimalCombsItsBody) {
   fingerMove(bodyOnly + Vec2(1, 0));
   const bool combsBody = animal().combTargets == CombTargets::FaceOrBody;
   EXPECT_EQ(salon->particleIndex, combsBody ? 2 : 0);
+  EXPECT_EQ(bursts().size(), combsBody ? 2u : 0u);
   fingerUp(bodyOnly);
   EXPECT_EQ(salon->toolMode, SalonToolNone);  // the lift puts the comb away all the same
+}
+
+TEST_F(SalonTest, BurstsLeaveTheLayerOnceTheirHairHasFadedAway) {
+  open(&makeSalon<Tiger_HairSalon>);
+  pickComb();
+  const Vec2 face = centerOf(salon->face);
+  fingerDown(face);
+  for (int move = 0; move < 60; ++move) fingerMove(face + Vec2(static_cast<float>(move % 7), 0));
+  fingerUp(face);
+  ASSERT_EQ(bursts().size(), 60u);
+  seconds(5);  // emitted and falling: still there
+  EXPECT_EQ(bursts().size(), 60u);
+  seconds(60);  // a hair lives at most 60 s
+  EXPECT_TRUE(bursts().empty());
+}
+
+TEST_F(SalonTest, ABurstLeansByTheCombsSideOfTheWindow) {
+  open(&makeSalon<Rhino_HairSalon>);
+  pickComb();
+  const Vec2 face = centerOf(salon->face);
+  fingerDown(face);
+  fingerMove(face);
+  ASSERT_EQ(bursts().size(), 1u);
+  EXPECT_EQ(bursts()[0]->gravity(), HairSalon::burstGravity(face.x, face.y, {0, -1}));
+  EXPECT_NE(bursts()[0]->gravity(), Vec2(0, -1));
 }
 
 struct GravityCase {

@@ -15,6 +15,6 @@ void videoAdNotice(const char* text, bool available) {
 
 }  // namespace
 
-void AndroidJNI::ScaleMyView(const char* text) { zumiko::bannerNotice(text); }
+void AndroidJNI::ScaleMyView(const char* text) { zumiko::receiveBannerNotice(text); }
 void AndroidJNI::isAdColonyAdAvailable() { videoAdNotice("AdColony ad Available", true); }
 void AndroidJNI::AdColonyVideoShown() { videoAdNotice("AdColony Video Compelte", false); }

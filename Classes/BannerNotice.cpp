@@ -25,7 +25,7 @@ int leadingInteger(const char* text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-void bannerNotice(const char* text) {
+void receiveBannerNotice(const char* text) {
   const int v = leadingInteger(text);
   // v - 1 in 64 bits: INT_MIN - 1 does not fit an int.
   storeBannerRequest(static_cast<float>(static_cast<std::int64_t>(v) - 1));

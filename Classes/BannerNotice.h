@@ -5,11 +5,11 @@
 // per-frame hook animates to. Called from whatever thread the Java side uses; the value and its
 // pending flag go through the one-lock hand-off of GameGlobals. A null text counts as empty.
 //
-//   zumiko::bannerNotice("91");   // logs "91 View Scale", ScalePixels 90, IsScaleWithAnimation raised
+//   zumiko::receiveBannerNotice("91");   // logs "91 View Scale", ScalePixels 90, IsScaleWithAnimation raised
 namespace zumiko {
 
 // The leading decimal integer of text, saturated to the int range; 0 for null or no digits.
 int leadingInteger(const char* text);
-void bannerNotice(const char* text);
+void receiveBannerNotice(const char* text);
 
 }  // namespace zumiko

@@ -1,8 +1,9 @@
 #pragma once
-// Duck_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The duck's hair salon: the one salon design over the duck's record.
+#include "HairSalon.h"
 
-class Duck_HairSalon : public FramedScene<Duck_HairSalon, ActivityPlaceholder> {
+class Duck_HairSalon : public FramedScene<Duck_HairSalon, HairSalon> {
  public:
-  Duck_HairSalon();
+  Duck_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

@@ -1,8 +1,9 @@
 #pragma once
-// Elephant_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The elephant's hair salon: the one salon design over the elephant's record.
+#include "HairSalon.h"
 
-class Elephant_HairSalon : public FramedScene<Elephant_HairSalon, ActivityPlaceholder> {
+class Elephant_HairSalon : public FramedScene<Elephant_HairSalon, HairSalon> {
  public:
-  Elephant_HairSalon();
+  Elephant_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

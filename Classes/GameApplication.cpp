@@ -1,29 +1,42 @@
 #include "GameApplication.h"
 
-#include "Stage.h"
-#include "StageTestLayer.h"
-
-using namespace stage;
+#include "GameGlobals.h"
+#include "SplashActivity.h"
+#include "audio/Audio.h"
+#include "core/Director.h"
+#include "platform/JavaClasses.h"
+#include "platform/JavaSide.h"
 
 bool GameApplication::applicationDidFinishLaunching() {
-  auto& d = Director::instance();
-  d.view().setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-  d.setDisplayStats(false);
-  d.setAnimationInterval(1.0 / 60);
-  Scene* first = StageTestLayer::scene();
-  if (!first) return false;
-  d.runWithScene(first);
+  auto& director = stage::Director::instance();
+  director.setViewBound(true);
+  director.view().setDesignResolutionSize(SceneFrame::kDesignWidth, SceneFrame::kDesignHeight,
+                                          stage::ResolutionPolicy::ExactFit);
+  director.setDisplayStats(false);
+  director.setAnimationInterval(1.0 / 60);
+  director.runWithScene(SplashActivity::scene());
   return true;
 }
 
 void GameApplication::applicationDidEnterBackground() {
-  Director::instance().stopAnimation();
-  Director::instance().pause();
+  auto& director = stage::Director::instance();
+  director.stopAnimation();
+  director.pause();
+  stage::Audio::shared().setBackgroundMusicVolume(0.0f);
+  stage::Audio::shared().setEffectsVolume(0.0f);
 }
 
 void GameApplication::applicationWillEnterForeground() {
-  auto& d = Director::instance();
-  d.stopAnimation();
-  d.resume();
-  d.startAnimation();
+  auto& director = stage::Director::instance();
+  director.stopAnimation();
+  director.resume();
+  director.startAnimation();
+  if (check == SoundOn) {
+    stage::Audio::shared().setBackgroundMusicVolume(0.5f);
+    stage::Audio::shared().setEffectsVolume(1.0f);
+  }
+}
+
+void GameApplication::ShowFullScreenAd() {
+  stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
 }

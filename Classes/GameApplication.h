@@ -1,14 +1,24 @@
 #pragma once
-// The game's application object: sets the design resolution and frame interval at launch and runs
-// the first scene; stops and resumes the loop around background and foreground.
+// The game's one application object. Launch: binds the GL view, fixes the 768 x 1024 exact-fit design
+// space, turns the frame statistics off, sets 60 frames per second and runs the splash. Background:
+// the loop stops, the engine pauses, both volumes go to 0. Foreground: the loop restarts and, with the
+// sound switch on, music 0.5 and effects 1.0 come back.
 //
-// (For now it runs a small stand-in scene: a coloured layer with one button that logs
-// "stage test tapped" and replaces its scene with a fresh copy.)
+//   auto* app = new GameApplication();   // becomes the engine's shared application
+//   app->run();                          // the launch handler
 #include "core/Application.h"
 
-class GameApplication : public stage::Application {
+class GameApplication : private stage::Application {
  public:
+  GameApplication() = default;
+  ~GameApplication() override = default;
+
+  using stage::Application::run;
+
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+  // Asks the Java side for a full-screen ad.
+  void ShowFullScreenAd();
 };

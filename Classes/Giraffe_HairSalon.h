@@ -1,8 +1,9 @@
 #pragma once
-// Giraffe_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The giraffe's hair salon: the one salon design over the giraffe's record.
+#include "HairSalon.h"
 
-class Giraffe_HairSalon : public FramedScene<Giraffe_HairSalon, ActivityPlaceholder> {
+class Giraffe_HairSalon : public FramedScene<Giraffe_HairSalon, HairSalon> {
  public:
-  Giraffe_HairSalon();
+  Giraffe_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

@@ -1,5 +1,41 @@
 #include "Hippo_HairSalon.h"
 
-Hippo_HairSalon::Hippo_HairSalon()
-    : FramedScene(
-          PlaceholderLook{"Hippo_HairSalon", "bath_bg.png", "bath_button_home.png", true, SoundFamily::BathSalon, 0}) {}
+#include "Hippo_Bath.h"
+#include "Hippo_Dressup.h"
+
+namespace {
+
+const HairSalonAnimal kHippo{
+    .className = "Hippo_HairSalon",
+    .previousScene = &Hippo_Bath::scene,
+    .nextScene = &Hippo_Dressup::scene,
+    .face = {"hairview_hippo_normal.png", {366, 482}},
+    .body = {"hairview_hippo_body.png", {376, 369}},
+    .tail = SalonTail{"hippo_tail.png", {284, 327}, {1, 1}, 10, -5},
+    .idleFrames = {"hairview_hippo_eye_animation1.png", "hairview_hippo_eye_animation2.png",
+                   "hairview_hippo_eye_animation3.png", "hairview_hippo_lips_animation1.png",
+                   "hairview_hippo_lips_animation2.png", "hairview_hippo_lips_animation3.png"},
+    .idleFill = "hairview_hippo_normal.png",
+    .idleFillCount = 14,
+    .tufts = {{{362, 725}, 430},
+              {{321, 564}, 430},
+              {{420, 565}, 430},
+              {{435, 484}, 200},
+              {{321, 459}, 100},
+              {{382, 414}, 100},
+              {{469, 392}, 100, {{464, 236}}},  // hops down onto the belly before it falls
+              {{318, 346}, 100},
+              {{418, 327}, 100},
+              {{447, 268}, 100},
+              {{281, 394}, 100}},
+    .combTargets = CombTargets::FaceOrBody,
+    .particlePattern = "hippo_hair_particle_%d.png",
+    .zoom = {"nail_hippo_zoom.png", {384, 660}},
+    .nailPattern = "hippo_nail%d.png",
+    .nails = {{{679, 291}, {579, 301}}, {{292, 315}, {181, 317}}, {{239, 325}, {124, 329}}, {{651, 281}, {551, 291}}},
+    .nailHitTest = NailHitTest::NailSprites,
+};
+
+}  // namespace
+
+const HairSalonAnimal& Hippo_HairSalon::record() { return kHippo; }

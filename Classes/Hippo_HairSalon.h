@@ -1,8 +1,9 @@
 #pragma once
-// Hippo_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The hippo's hair salon: the one salon design over the hippo's record.
+#include "HairSalon.h"
 
-class Hippo_HairSalon : public FramedScene<Hippo_HairSalon, ActivityPlaceholder> {
+class Hippo_HairSalon : public FramedScene<Hippo_HairSalon, HairSalon> {
  public:
-  Hippo_HairSalon();
+  Hippo_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

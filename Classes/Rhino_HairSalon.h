@@ -1,8 +1,9 @@
 #pragma once
-// Rhino_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The rhino's hair salon: the one salon design over the rhino's record.
+#include "HairSalon.h"
 
-class Rhino_HairSalon : public FramedScene<Rhino_HairSalon, ActivityPlaceholder> {
+class Rhino_HairSalon : public FramedScene<Rhino_HairSalon, HairSalon> {
  public:
-  Rhino_HairSalon();
+  Rhino_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

@@ -1,8 +1,9 @@
 #pragma once
-// Tiger_HairSalon: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The tiger's hair salon: the one salon design over the tiger's record.
+#include "HairSalon.h"
 
-class Tiger_HairSalon : public FramedScene<Tiger_HairSalon, ActivityPlaceholder> {
+class Tiger_HairSalon : public FramedScene<Tiger_HairSalon, HairSalon> {
  public:
-  Tiger_HairSalon();
+  Tiger_HairSalon() : FramedScene(record()) {}
+  static const HairSalonAnimal& record();
 };

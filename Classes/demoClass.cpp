@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "core/Application.h"
 #include "platform/JavaClasses.h"
 #include "platform/JavaSide.h"
 #include "platform/UserDefaults.h"
@@ -29,6 +30,8 @@ void demoClass::OrvoPromotion_ShowHomeScreenPopup(bool mainScreen) {
 }
 
 void demoClass::ShowFullScreenAd() {
+  // The application's ad call; before the application exists there is no one to show it.
+  if (!stage::Application::instance()) return;
   stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AndroidJNI.h"
 #include "GameApplication.h"
 #include "Stage.h"
 #include "platform/JavaSide.h"
@@ -47,13 +48,15 @@ void* javaVm() { return state().vm; }
 
 void initRenderer(int surfaceWidth, int surfaceHeight) {
   auto& d = stage::Director::instance();
-  if (!state().app) {
+  if (!d.hasView()) {
+    // The first surface of the process: its size, then the one application, whose launch binds the
+    // view, fixes the design space and runs the splash.
     d.view().setFrameSize(static_cast<float>(surfaceWidth), static_cast<float>(surfaceHeight));
-    d.setViewBound(true);
-    state().app = std::make_unique<GameApplication>();
+    if (!state().app) state().app = std::make_unique<GameApplication>();
     state().app->run();
     return;
   }
+  // A new GL context: the engine's objects and the running scene survived.
   d.renderer().reinitialise();
   stage::NotificationCenter::instance().post("event_come_to_foreground");
   d.restoreDefaults();
@@ -96,7 +99,11 @@ void bannerNotice(const char* text) {
     std::lock_guard lock(state().bannerMutex);
     handler = state().banner;
   }
-  if (handler) handler(text);
+  if (handler) {
+    handler(text);
+  } else {
+    AndroidJNI::ScaleMyView(text);  // the game's own banner notice
+  }
 }
 
 void setBannerHandler(std::function<void(const char*)> handler) {

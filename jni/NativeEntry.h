@@ -37,8 +37,8 @@ void keyBack();
 void pause();   // the application's background handler
 void resume();  // the application's foreground handler (nothing before the renderer exists)
 
-// A banner notice from the Java side (any thread), handed to the handler the game registered;
-// ignored while none is.
+// A banner notice from the Java side (any thread), handed to the handler registered (tests); without
+// one, to the game's AndroidJNI::ScaleMyView.
 void bannerNotice(const char* text);
 void setBannerHandler(std::function<void(const char* text)> handler);
 

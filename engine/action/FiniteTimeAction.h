@@ -18,6 +18,11 @@ class FiniteTimeAction : public Action {
   virtual void update(float t) = 0;
 
  protected:
+  // What a composite returns when a member's call-back stopped it mid-step: finished, nothing left.
+  double stopped() {
+    done_ = true;
+    return 0;
+  }
   explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
   float duration_;
   bool done_ = false;

@@ -24,6 +24,7 @@ double Repeat::advance(double dt) {
     }
     const double left = inner_->advance(remaining);
     if (left < 0) return -1;
+    if (!target_) return stopped();  // a call-back stopped us (e.g. removed the node with cleanup)
     inner_->stop();
     innerStarted_ = false;
     ++count_;

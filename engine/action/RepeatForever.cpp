@@ -19,7 +19,7 @@ void RepeatForever::step(float dt) {
   const bool once = inner_->duration() <= 1e-6f;
   for (;;) {
     const double left = inner_->advance(remaining);
-    if (left < 0) return;
+    if (left < 0 || !target_) return;  // still running, or a call-back stopped us
     inner_->stop();
     inner_->startWithTarget(target_);
     if (once || left <= 0) return;

@@ -36,6 +36,7 @@ double Sequence::advance(double dt) {
     }
     const double left = member->advance(remaining);
     if (left < 0) return -1;
+    if (!target_) return stopped();  // a call-back stopped us (e.g. removed the node with cleanup)
     member->stop();
     memberStarted_ = false;
     ++index_;

@@ -1,9 +1,20 @@
 #include "MakeRenderer.h"
 
+#include <string>
+
+#include "base/Log.h"
 #include "render/NullRenderer.h"
+#include "render/egl/EglRenderer.h"
 
 namespace zumiko {
 
-std::unique_ptr<stage::Renderer> makeRenderer(int, int, bool) { return std::make_unique<stage::NullRenderer>(); }
+// Real frames on a surfaceless EGL context unless asked for none; without EGL the logic still runs.
+std::unique_ptr<stage::Renderer> makeRenderer(int surfaceWidth, int surfaceHeight, bool noGl) {
+  if (noGl) return std::make_unique<stage::NullRenderer>();
+  std::string why;
+  if (auto gl = stage::createEglRenderer(surfaceWidth, surfaceHeight, why)) return gl;
+  stage::log("zumiko-headless: no GL (%s); running without pixels", why.c_str());
+  return std::make_unique<stage::NullRenderer>();
+}
 
 }  // namespace zumiko

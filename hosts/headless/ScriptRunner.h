@@ -9,7 +9,7 @@
 //   wait N                  N frames
 //   back                    the back key, then one frame
 //   pause | resume          the background / foreground handlers
-//   banner TEXT             a banner notice (handed to the registered banner handler)
+//   banner TEXT             a banner notice, as the Java side sends it
 //   reinit                  renderer re-initialisation (a new GL context)
 //   shot FILE.png           the last frame as an RGB PNG (under the shot directory)
 //   expect-scene NAME       the class name of the running scene's layer

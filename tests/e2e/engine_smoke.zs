@@ -1,20 +1,21 @@
-# The stand-in first scene: a coloured layer with one button in the middle of the window.
-expect-scene StageTestLayer
+# The first scene: the splash, with its play button at (398, 236).
+expect-scene SplashActivity
 wait 2
-# A tap beside the button does nothing.
+# A tap beside the button only logs its point.
 tap 100 100
-tap 384 512
-expect-log stage test tapped
-# The button replaced the scene with a fresh copy; it still answers.
+expect-log ccp(POSX*100,POSY*100)
+expect-scene SplashActivity
+tap 398 236
+expect-log method called
 wait 1
-expect-scene StageTestLayer
+expect-scene HelloWorld
 drag 300 500 400 520 5
-expect-log stage test tapped
-# Lifecycle: background, foreground, a new GL context, the back key (ignored here).
+expect-log --->  X : 400  Y : 520
+# Lifecycle: background, foreground, a new GL context, the back key (handed to the Java side here).
 pause
 wait 3
 resume
 reinit
 back
+expect-log Back Key Click
 shot engine_smoke.png
-expect-log no renderer is present

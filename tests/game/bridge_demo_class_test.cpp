@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Log.h"
+#include "core/Application.h"
 #include "demoClass.h"
 #include "platform/HostJavaSide.h"
 #include "platform/JavaClasses.h"
@@ -16,14 +17,23 @@ const std::string kApp = "com/quobrin/zumiko/Zumiko";
 const std::string kSelf = "()Lcom/quobrin/zumiko/Zumiko;";
 const std::string kText = "(Ljava/lang/String;)V";
 
+// An application object, as the game has one once it runs.
+struct RunningApp : stage::Application {
+  bool applicationDidFinishLaunching() override { return true; }
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+};
+
 class Bridge : public ::testing::Test {
  protected:
   void SetUp() override {
+    app = std::make_unique<RunningApp>();
     host = std::make_shared<HostJavaSide>();
     stage::setJavaSide(host);
     stage::clearLoggedLines();
   }
   void TearDown() override { stage::setJavaSide(nullptr); }
+  std::unique_ptr<RunningApp> app;
   std::shared_ptr<HostJavaSide> host;
 };
 
@@ -120,6 +130,12 @@ TEST_F(Bridge, GetInstanceLogsBothLinesAroundTheCallEvenWhenTheLookupFails) {
     demoClass::OrvoPromotion_ShowMoreButton();  // later calls still go through where they can
     EXPECT_EQ(lacking->calls().size(), wholeClass ? 0u : 1u);
   }
+}
+
+TEST_F(Bridge, NoFullScreenAdBeforeTheApplicationExists) {
+  app.reset();
+  demoClass::ShowFullScreenAd();
+  EXPECT_TRUE(host->calls().empty());
 }
 
 TEST_F(Bridge, BannerShowsOnlyOnAnObjectThatGetAdReturned) {

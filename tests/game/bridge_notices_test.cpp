@@ -78,8 +78,8 @@ TEST_F(Notices, BannerTextGivesItsLeadingIntegerMinusOne) {
 }
 
 TEST_F(Notices, LastBannerNoticeWinsAndIsTakenOnce) {
-  zumiko::bannerNotice("50");
-  zumiko::bannerNotice("80");
+  zumiko::receiveBannerNotice("50");
+  zumiko::receiveBannerNotice("80");
   BannerRequest r = takeBannerRequest();
   EXPECT_TRUE(r.pending);
   EXPECT_FLOAT_EQ(r.scalePixels, 79.0f);
@@ -92,8 +92,8 @@ TEST_F(Notices, BannerNoticesFromAnotherThreadNeverTearValueFromFlag) {
   // Every notice the reader sees raised carries a value some notice sent; the last one stays.
   std::atomic<bool> done{false};
   std::thread notifier([&] {
-    for (int i = 0; i < 5000; ++i) zumiko::bannerNotice(i % 2 ? "11" : "21");
-    zumiko::bannerNotice("61");
+    for (int i = 0; i < 5000; ++i) zumiko::receiveBannerNotice(i % 2 ? "11" : "21");
+    zumiko::receiveBannerNotice("61");
     done = true;
   });
   int seen = 0;

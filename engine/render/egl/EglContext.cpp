@@ -83,13 +83,23 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
 }
 
 EglContext::~EglContext() {
-  makeCurrent();
+  if (previous_ == nullptr) makeCurrentForTeardown();
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   if (colour_ != 0) glDeleteTextures(1, &colour_);
-  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  if (previous_ != EGL_NO_CONTEXT && previous_ != context_) {
+    // Another renderer's context (surfaceless, on the same display) was current: give it back.
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, previous_);
+  } else {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
   eglDestroyContext(display_, context_);
   // The display is shared by every context of the process: leave it initialised (terminating it
   // here would pull it from under another live context).
+}
+
+void EglContext::makeCurrentForTeardown() {
+  previous_ = eglGetCurrentContext();
+  makeCurrent();
 }
 
 void EglContext::makeCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_); }

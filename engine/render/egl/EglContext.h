@@ -25,6 +25,7 @@ class EglContext : public GlContext {
   int width() const { return width_; }
   int height() const { return height_; }
   void makeCurrent();
+  void makeCurrentForTeardown() override;
 
  private:
   EglContext() = default;
@@ -32,6 +33,7 @@ class EglContext : public GlContext {
 
   void* display_ = nullptr;
   void* context_ = nullptr;
+  void* previous_ = nullptr;  // the context current before teardown began
   unsigned framebuffer_ = 0;
   unsigned colour_ = 0;
   int width_ = 0;

@@ -10,6 +10,10 @@ class GlContext {
   virtual unsigned mainFramebuffer() const { return 0; }
   // Called at each frame's start: an offscreen surface follows the frame's size.
   virtual void ensureSurfaceSize(int /*width*/, int /*height*/) {}
+  // The renderer is about to delete its GL objects: make this context current, remembering the one
+  // that was, so that destroying this context hands the thread back to it (a renderer replaced by
+  // another must not take the new one's context away).
+  virtual void makeCurrentForTeardown() {}
 };
 
 }  // namespace stage

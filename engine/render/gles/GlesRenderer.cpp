@@ -70,6 +70,7 @@ GlesRenderer::GlesRenderer(std::unique_ptr<GlContext> context) : context_(std::m
 }
 
 GlesRenderer::~GlesRenderer() {
+  if (context_) context_->makeCurrentForTeardown();
   for (GlesRenderTarget* t : targets_) {
     GLuint fb = t->framebuffer();
     if (fb != 0) glDeleteFramebuffers(1, &fb);

@@ -1,3 +1,3 @@
-# The stand-in scene is running, so the second expectation fails on line 3.
-expect-scene StageTestLayer
+# The splash is running, so the second expectation fails on line 3.
+expect-scene SplashActivity
 expect-scene NoSuchScene

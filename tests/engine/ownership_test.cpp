@@ -1,0 +1,73 @@
+// Reference counting and the autorelease pool: who frees what, and when.
+#include "StageTest.h"
+
+using namespace stage;
+
+namespace {
+int g_alive = 0;
+struct Counted : Node {
+  Counted() { ++g_alive; }
+  ~Counted() override { --g_alive; }
+};
+}  // namespace
+
+class OwnershipTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    g_alive = 0;
+  }
+};
+
+TEST_F(OwnershipTest, CreatedObjectIsFreedAtFrameEndUnlessRetained) {
+  stage::create<Counted>();
+  auto* kept = stage::create<Counted>();
+  auto* parent = stage::create<Counted>();
+  parent->addChild(kept);
+  parent->retain();
+  EXPECT_EQ(g_alive, 3);
+  EXPECT_EQ(kept->refCount(), 2u);
+  frames(1);
+  EXPECT_EQ(g_alive, 2);
+  EXPECT_EQ(kept->refCount(), 1u);
+  parent->release();  // frees the tree
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST_F(OwnershipTest, PlainlyConstructedNodeEndsWithItsParentAsOnlyOwner) {
+  auto* parent = stage::create<Counted>();
+  parent->retain();
+  auto* plain = new Counted();
+  plain->init();
+  parent->addChild(plain);
+  plain->release();  // the maker's reference
+  frames(1);
+  EXPECT_EQ(plain->refCount(), 1u);
+  EXPECT_EQ(g_alive, 2);
+  parent->release();
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST_F(OwnershipTest, RemovalReleasesAndRefPtrKeepsAlive) {
+  auto* parent = stage::create<Counted>();
+  RefPtr<Node> keepParent(parent);
+  auto* child = stage::create<Counted>();
+  parent->addChild(child);
+  frames(1);
+  {
+    RefPtr<Node> hold(child);
+    child->removeFromParent();
+    EXPECT_EQ(g_alive, 2);
+    EXPECT_EQ(child->parent(), nullptr);
+  }
+  EXPECT_EQ(g_alive, 1);
+}
+
+TEST_F(OwnershipTest, FailedInitYieldsNullAndFreesTheObject) {
+  struct Failing : Counted {
+    bool init() override { return false; }
+  };
+  EXPECT_EQ(stage::create<Failing>(), nullptr);
+  EXPECT_EQ(g_alive, 0);
+  EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
+}

@@ -1,0 +1,274 @@
+// Animal pictures: portraits for the menus, the parts the bath and salon move, paws and nails.
+#include <algorithm>
+#include <cmath>
+
+#include "AnimalArt.h"
+#include "Art.h"
+#include "Icons.h"
+
+namespace assetgen {
+
+namespace {
+
+Eyes eyeFrame(const Asset& a) {
+  // frame 1 open, 2 half, 3 closed, 4 squeezed happy; a two-frame family goes open -> closed
+  if (a.index <= 1) return Eyes::Open;
+  if (a.index == 2) return a.last == 2 ? Eyes::Closed : Eyes::Half;
+  if (a.index == 3) return Eyes::Closed;
+  return Eyes::Happy;
+}
+
+Mouth lipsFrame(const Asset& a) {
+  static const Mouth m[] = {Mouth::Oh, Mouth::Open, Mouth::Laugh, Mouth::Tongue};
+  return m[std::clamp(a.index, 1, 4) - 1];
+}
+
+// Picture coordinates (y down) of a design offset (y up) from the picture centre.
+Point fromCentre(const Asset& a, Point d) { return {a.width / 2.0 + d.x, a.height / 2.0 - d.y}; }
+
+void card(cairo_t* cr, double w, double h, const Rgb& c) {
+  roundRectPath(cr, 8, 8, w - 16, h - 16, 40);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+  Rgb t = c.lighter(0.45), b = c;
+  cairo_pattern_add_color_stop_rgb(p, 0, t.r, t.g, t.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  strokeOnly(cr, kInk, 6);
+  roundRectPath(cr, 20, 20, w - 40, h - 40, 30);
+  strokeOnly(cr, hex("#ffffff").alpha(0.6), 4);
+}
+
+Rgb cardColour(Species s) {
+  static const char* c[] = {"#7fd37f", "#ffc06a", "#7fc8ff", "#ffa0a0", "#b0e070", "#ffd24a"};
+  return hex(c[static_cast<int>(s)]);
+}
+
+}  // namespace
+
+void drawPortrait(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const double w = a.width, h = a.height;
+  if (a.params.str("frame") == "card") card(cr, w, h, cardColour(s));
+  // a soft shadow to stand on
+  ellipsePath(cr, w / 2, h * 0.93, w * 0.28, h * 0.035);
+  fillOnly(cr, hex("#000000").alpha(0.18));
+  double pad = a.params.str("frame") == "card" ? 40 : 10;
+  Figure f = figureInBox(s, pad, pad, w - 2 * pad, h * 0.95 - pad);
+  if (a.params.str("pose") == "wave") f.armRaise = 1;
+  drawFigure(cr, s, f, Eyes::Open, a.params.str("pose") == "wave" ? Mouth::Laugh : Mouth::Smile);
+}
+
+void drawLevel(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const std::string act = a.params.str("activity");
+  const double w = a.width, h = a.height;
+  card(cr, w, h, act == "bath" ? hex("#7fc8ff") : act == "hair" ? hex("#ff9ad0") : hex("#c8a0ff"));
+  const double r = w * 0.2;
+  if (act == "bath") {
+    drawHead(cr, s, w / 2, h * 0.42, r, Eyes::Happy, Mouth::Laugh);
+    // the animal sits in a tub full of bubbles
+    Rand rnd(a.name);
+    for (int i = 0; i < 9; ++i) {
+      circlePath(cr, w * 0.2 + i * w * 0.075, h * 0.6 + rnd.uniform(-10, 10), rnd.uniform(18, 30));
+      ink(cr, hex("#ffffff"), 3);
+    }
+    roundRectPath(cr, w * 0.12, h * 0.6, w * 0.76, h * 0.22, 30);
+    ink(cr, hex("#ffffff"), 6);
+    roundRectPath(cr, w * 0.12, h * 0.6, w * 0.76, h * 0.06, 12);
+    ink(cr, hex("#e0f0ff"), 5);
+    for (int side = -1; side <= 1; side += 2) {
+      roundRectPath(cr, w / 2 + side * w * 0.28 - 10, h * 0.8, 20, h * 0.06, 6);
+      ink(cr, hex("#c0c8d0"), 4);
+    }
+    drawIcon(cr, "shampoo", w * 0.82, h * 0.28, w * 0.16);
+  } else if (act == "hair") {
+    drawHead(cr, s, w / 2, h * 0.5, r * 1.15, Eyes::Open, Mouth::Smile);
+    drawIcon(cr, "scissors", w * 0.78, h * 0.24, w * 0.2);
+    drawIcon(cr, "comb", w * 0.22, h * 0.8, w * 0.2);
+  } else {
+    Figure f = figureInBox(s, w * 0.15, h * 0.1, w * 0.7, h * 0.82);
+    drawFigure(cr, s, f, Eyes::Open, Mouth::Laugh, false);
+    drawIcon(cr, "cap", f.headX, f.headY - f.headR * 1.05, f.headR * 1.3);
+    drawIcon(cr, "dress", w * 0.82, h * 0.75, w * 0.18);
+  }
+}
+
+void drawFace(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const Palette& p = paletteOf(s);
+  const double w = a.width, h = a.height;
+  Eyes eyes = Eyes::Open;
+  Mouth mouth = Mouth::Smile;
+  if (a.params.str("frames") == "eye") eyes = eyeFrame(a);
+  if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
+  const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
+  // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
+  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.42 : 1.3;  // ears, horns, feathers
+  double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
+  const double cx = w / 2;
+  // neck and chest down to the anchor, where the body picture continues
+  double top = cy + r * 0.5, bw0 = r * (s == Species::Giraffe ? 0.42 : 0.75),
+         bw1 = r * (s == Species::Giraffe ? 0.55 : 1.25);
+  cairo_move_to(cr, cx - bw1, h + 4);
+  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
+  cairo_line_to(cr, cx + bw0, top);
+  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
+  cairo_close_path(cr);
+  fillOnly(cr, p.main);
+  cairo_move_to(cr, cx - bw1, h + 4);
+  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
+  cairo_move_to(cr, cx + bw0, top);
+  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
+  strokeOnly(cr, kInk, 5);
+  if (s == Species::Tiger) {
+    for (int k = 0; k < 3; ++k) {
+      double y = top + (h - top) * (0.3 + 0.25 * k);
+      cairo_move_to(cr, cx - bw1, y);
+      cairo_line_to(cr, cx - bw1 + r * 0.3, y + 6);
+      cairo_move_to(cr, cx + bw1, y);
+      cairo_line_to(cr, cx + bw1 - r * 0.3, y + 6);
+    }
+    strokeOnly(cr, p.dark, 7);
+  } else if (s == Species::Giraffe) {
+    for (int k = 0; k < 4; ++k) {
+      circlePath(cr, cx + ((k % 2) ? 0.18 : -0.2) * r, top + (h - top) * (0.2 + 0.22 * k), r * 0.13);
+    }
+    fillOnly(cr, p.dark.alpha(0.9));
+  }
+  drawHead(cr, s, cx, cy, r, eyes, mouth);
+}
+
+void drawBody(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const double w = a.width, h = a.height;
+  Point neck = fromCentre(a, a.params.point("neck"));
+  double top = std::min(neck.y - 25, h * 0.45);
+  if (a.params.has("tailpivot")) top = std::min(top, fromCentre(a, a.params.point("tailpivot")).y - 10);
+  top = std::max(top, 8.0);
+  double legH = h * 0.16;
+  double bottom = h - legH * 0.6;
+  double ry = (bottom - top) / 2, cy = top + ry;
+  double cx = w / 2 + (neck.x - w / 2) * 0.3;
+  double rx = w * 0.34;
+  if (a.params.has("tailpivot")) {
+    // the tail's pivot lies on the body's edge, so the tail grows out from behind it
+    Point t = fromCentre(a, a.params.point("tailpivot"));
+    double dx = (t.x - cx) / rx, dy = (t.y - cy) / ry;
+    double d = std::sqrt(dx * dx + dy * dy);
+    if (d > 0.85) rx = std::min(rx * d / 0.85, w / 2 - 6);
+  }
+  Figure f;
+  f.torsoX = cx;
+  f.torsoY = cy;
+  f.torsoRx = rx;
+  f.torsoRy = ry;
+  const double legW = rx * 0.36;
+  for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
+  drawTorso(cr, s, cx, cy, rx, ry);
+  double armW = std::max(rx * 0.22, 8.0);
+  for (int side = -1; side <= 1; side += 2)
+    drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
+}
+
+void drawTailPicture(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const double w = a.width, h = a.height;
+  const std::string pivot = a.params.str("pivot", "br");
+  // the base sits in the pivot corner, the tip reaches to the opposite side
+  double bx = pivot == "bl" ? 10 : w - 10;
+  double by = pivot == "tr" ? 10 : h - 10;
+  double tx = pivot == "bl" ? w - 26 : 26;
+  double ty = pivot == "tr" ? h - 30 : 28;
+  double mx = pivot == "bl" ? w * 0.25 : w * 0.75, my = pivot == "tr" ? h * 0.75 : h * 0.3;
+  double wd = s == Species::Tiger ? 22 : s == Species::Hippo ? 14 : 10;
+  drawTail(cr, s, bx, by, mx, my, tx, ty, wd);
+}
+
+void drawPawZoom(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const Palette& p = paletteOf(s);
+  const Point c = a.params.point("centre");
+  auto toPic = [&](Point d) { return Point{a.width / 2.0 + d.x - c.x, a.height / 2.0 - (d.y - c.y)}; };
+  std::vector<Point> nails = a.params.points("nails");
+  // group the nails into paws: neighbours closer than 70 belong to one paw
+  std::vector<std::vector<Point>> paws;
+  for (Point n : nails) {
+    Point q = toPic(n);
+    bool placed = false;
+    for (auto& paw : paws)
+      if (std::hypot(paw.back().x - q.x, paw.back().y - q.y) < 70) {
+        paw.push_back(q);
+        placed = true;
+        break;
+      }
+    if (!placed) paws.push_back({q});
+  }
+  for (auto& paw : paws) {
+    double mx = 0, my = 0;
+    for (Point q : paw) mx += q.x, my += q.y;
+    mx /= paw.size();
+    my /= paw.size();
+    double spread = 30;
+    for (Point q : paw) spread = std::max(spread, std::hypot(q.x - mx, q.y - my) + 26);
+    // the leg comes down from the top of the picture to the paw just behind the nails
+    double px = mx, py = my - 22;
+    cairo_move_to(cr, px - spread * 0.8, -10);
+    cairo_line_to(cr, px - spread * 0.9, py);
+    cairo_line_to(cr, px + spread * 0.9, py);
+    cairo_line_to(cr, px + spread * 0.8, -10);
+    cairo_close_path(cr);
+    ink(cr, p.main, 5);
+    ellipsePath(cr, px, py, spread * 1.05, spread * 0.75);
+    ink(cr, s == Species::Duck ? p.accent : p.main, 5);
+    ellipsePath(cr, px, py + spread * 0.1, spread * 0.5, spread * 0.35);
+    fillOnly(cr, s == Species::Tiger ? p.light : p.light.alpha(0.7));
+    if (s == Species::Tiger) {
+      for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, px + k * spread * 0.85, py - spread * 1.2);
+        cairo_line_to(cr, px + k * spread * 0.45, py - spread * 1.1);
+      }
+      strokeOnly(cr, p.dark, 9);
+    }
+    for (Point q : paw) {
+      circlePath(cr, q.x, q.y - 12, 17);
+      ink(cr, s == Species::Duck ? p.accent : p.main, 4);
+    }
+  }
+}
+
+void drawNail(cairo_t* cr, const Asset& a) {
+  const double w = a.width, h = a.height;
+  Rgb c = hex("#fff4f0");
+  static const char* polish[] = {"#ff6fa8", "#ffb030", "#3c9cff", "#9b6cff", "#3cc85a", "#ff5a4a"};
+  c = hex(polish[a.index % 6]);
+  cairo_move_to(cr, w * 0.15, h * 0.2);
+  cairo_curve_to(cr, w * 0.1, h * 0.8, w * 0.3, h * 0.96, w * 0.5, h * 0.96);
+  cairo_curve_to(cr, w * 0.7, h * 0.96, w * 0.9, h * 0.8, w * 0.85, h * 0.2);
+  cairo_close_path(cr);
+  ink(cr, c, 3);
+  ellipsePath(cr, w * 0.38, h * 0.55, w * 0.09, h * 0.18);
+  fillOnly(cr, hex("#ffffff").alpha(0.7));
+}
+
+void drawParticle(cairo_t* cr, const Asset& a) {
+  Species s = speciesOf(a.params.str("animal"));
+  const Palette& p = paletteOf(s);
+  const double w = a.width, h = a.height;
+  Rand rnd(a.name);
+  // a wisp of the animal's hair; the seven pictures curl differently
+  double ang = a.index * kPi / 7, end = rnd.uniform(-h * 0.2, h * 0.2);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_rotate(cr, ang);
+  cairo_move_to(cr, -w * 0.38, 0);
+  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
+  strokeOnly(cr, kInk, 4.5);
+  cairo_move_to(cr, -w * 0.38, 0);
+  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
+  strokeOnly(cr, a.index % 2 ? p.main : p.dark.lighter(0.2), 2.5);
+  cairo_restore(cr);
+}
+
+}  // namespace assetgen

@@ -1,7 +1,6 @@
 #pragma once
 // What the dress-up tests share: opening an animal's dress-up through the factory table, reading the
 // scene back (pictures, positions, visible stars), and reaching panel items with real touches.
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -120,11 +119,6 @@ class DressupTest : public StageTest {
     bringIntoView(c, index);
     const stage::Vec2 at = itemCentre(c.items[static_cast<std::size_t>(index)]);
     tap(at.x, at.y);
-  }
-
-  // The set-up check for missing pictures, once the generated pictures are there to check against.
-  void expectAllPicturesFound() const {
-    if (std::filesystem::exists(assetsDir() + "/dressup_bg.png")) expectNoMissingPicture();
   }
 
   static stage::RecordingAudio& audio() { return *stage::Audio::shared().recorder(); }

@@ -197,6 +197,7 @@ TEST_F(DressupPhotoTest, ASecondPhotoReplacesTheFirstForItsReader) {
   addFixturePictures();
   open(AnimalTiger);
   tapItem(C::Dress, 3);
+  frames(190);  // the pick's stars are gone again
   takePhoto();
   ASSERT_EQ(runningSceneName(), "Design");
   EXPECT_EQ(at(readPhoto(), 401, 266), kDressThree);

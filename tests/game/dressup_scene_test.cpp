@@ -149,15 +149,15 @@ TEST_F(DressupTest, TailSwingsForEver) {
 // A lift that no menu took is logged in the animal's format; a button's touch never reaches the scene.
 TEST_F(DressupTest, TouchEndsAreLoggedInTheAnimalsFormat) {
   open(AnimalTiger);
-  tap(100, 500);
-  EXPECT_EQ(countLogged("X : 100  Y : 500"), 1u);
-  EXPECT_FALSE(logged("--->  X : 100  Y : 500"));
+  tap(250, 900);
+  EXPECT_EQ(countLogged("X : 250  Y : 900"), 1u);
+  EXPECT_FALSE(logged("--->  X : 250  Y : 900"));
   tap(70, 655);  // a category button: its menu keeps the touch
   EXPECT_FALSE(logged("X :  70  Y : 655"));
 
   open(AnimalElephant);
-  tap(100, 500);
-  EXPECT_TRUE(logged("--->  X : 100  Y : 500"));
+  tap(250, 900);
+  EXPECT_TRUE(logged("--->  X : 250  Y : 900"));
   // A tap on a panel item reaches the scene too.
   const Vec2 at = itemCentre(categoryOf(dressup(), DressupCategory::Dress).items[1]);
   frames(60);

@@ -76,7 +76,7 @@ TEST_P(DressupSetUpTest, BuildsTheAnimalsCategoriesPanelsAndStars) {
   animal_global = 0;
   Dressup* scene = open(want.animal.id);
   ASSERT_NE(scene, nullptr);
-  expectAllPicturesFound();
+  expectNoMissingPicture();
   EXPECT_EQ(animal_global, want.animal.id);
   EXPECT_EQ(scene->currentCategory, 1);
   EXPECT_FALSE(scene->menuOpen());

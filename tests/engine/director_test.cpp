@@ -1,0 +1,151 @@
+// The frame: its five steps in order, deferred scene replacement, pause and the loop switch.
+#include "StageTest.h"
+
+using namespace stage;
+
+namespace {
+std::vector<std::string>* g_events = nullptr;
+int g_scenesAlive = 0;
+
+struct Probe : Layer {
+  std::string name;
+  Probe() { ++g_scenesAlive; }
+  ~Probe() override { --g_scenesAlive; }
+  static Scene* scene(const std::string& name, Probe** out = nullptr) {
+    auto* s = Scene::create();
+    auto* p = stage::create<Probe>();
+    p->name = name;
+    p->setTouchEnabled(true);
+    p->setKeypadEnabled(true);
+    s->addChild(p);
+    if (out) *out = p;
+    return s;
+  }
+  void onEnter() override {
+    Layer::onEnter();
+    g_events->push_back(name + " enter");
+  }
+  void onExit() override {
+    g_events->push_back(name + " exit");
+    Layer::onExit();
+  }
+  void touchesBegan(const TouchSet&) override { g_events->push_back(name + " touch"); }
+  void backKeyPressed() override { g_events->push_back(name + " back"); }
+};
+}  // namespace
+
+class DirectorTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    g_events = &events;
+    g_scenesAlive = 0;
+  }
+  void TearDown() override {
+    StageTest::TearDown();
+    EXPECT_EQ(g_scenesAlive, 0);
+    g_events = nullptr;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(DirectorTest, OneFrameRunsItsStepsInOrder) {
+  Probe* p = nullptr;
+  Director::instance().runWithScene(Probe::scene("a", &p));
+  events.clear();
+  p->runAction(RepeatForever::create(CallFunc::create([&] { events.push_back("action"); })));
+  p->schedule("s", [&](float) { events.push_back("schedule"); });
+  Director::instance().addFrameHook([&] { events.push_back("hook"); });
+  struct Drawn : Node {
+    void draw(Renderer&, const AffineTransform&) override { g_events->push_back("draw"); }
+  };
+  p->addChild(stage::create<Drawn>());
+  touchDown(0, 1, 1);
+  backKey();
+  Director::instance().replaceScene(Probe::scene("b"));
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"a touch", "a back", "action", "schedule", "hook", "a exit", "b enter"}));
+  EXPECT_EQ(AutoreleasePool::instance().size(), 0u);  // drained
+}
+
+TEST_F(DirectorTest, ReplacementIsDeferredAndTheLastRequestWins) {
+  Director::instance().runWithScene(Probe::scene("a"));
+  frames(1);
+  events.clear();
+  Director::instance().replaceScene(Probe::scene("b"));
+  Director::instance().replaceScene(Probe::scene("c"));
+  EXPECT_EQ(Director::instance().runningScene()->mainLayer()->className(), "Probe");
+  EXPECT_TRUE(events.empty());  // nothing until step 3
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"a exit", "c enter"}));  // b never entered
+  EXPECT_EQ(g_scenesAlive, 1);                                         // a and b are freed
+  EXPECT_EQ(Director::instance().touchDispatcher().handlerCount(), 1u);
+  EXPECT_EQ(Director::instance().keypadDispatcher().count(), 1u);
+  Director::instance().replaceScene(nullptr);  // logs and keeps the running scene
+  frames(1);
+  EXPECT_TRUE(logged("replaceScene with no scene"));
+  EXPECT_NE(Director::instance().runningScene(), nullptr);
+}
+
+TEST_F(DirectorTest, TheOldSceneStopsAndIsFreedWithItsWholeTree) {
+  Probe* p = nullptr;
+  Director::instance().runWithScene(Probe::scene("a", &p));
+  auto* child = Sprite::create();
+  p->addChild(child);
+  child->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+  p->schedule("s", [](float) {});
+  frames(1);
+  EXPECT_EQ(Director::instance().actionManager().count(), 1u);
+  Director::instance().replaceScene(Probe::scene("b"));
+  frames(1);
+  EXPECT_EQ(Director::instance().actionManager().count(), 0u);
+  EXPECT_EQ(Director::instance().scheduler().count(), 0u);
+  EXPECT_EQ(g_scenesAlive, 1);
+}
+
+TEST_F(DirectorTest, PauseStopsTimeAndStoppedLoopSkipsFrames) {
+  Probe* p = nullptr;
+  Director::instance().runWithScene(Probe::scene("a", &p));
+  p->setPosition(0, 0);
+  p->runAction(MoveBy::create(1, {60, 0}));
+  auto& d = Director::instance();
+  d.pause();
+  frames(10);
+  EXPECT_EQ(p->positionX(), 0);
+  touchDown(0, 1, 1);
+  frames(1);
+  EXPECT_EQ(events.back(), "a touch");  // input still flows while paused
+  d.resume();
+  frames(1);
+  EXPECT_NEAR(p->positionX(), 1, 1e-4);
+  d.stopAnimation();
+  const auto before = d.frameCount();
+  d.mainLoop(kDt);
+  EXPECT_EQ(d.frameCount(), before);
+  d.startAnimation();
+  d.mainLoop(kDt);
+  EXPECT_EQ(d.frameCount(), before + 1);
+  EXPECT_DOUBLE_EQ(d.animationInterval(), 1.0 / 60);
+  EXPECT_EQ(d.winSize(), Size(768, 1024));
+}
+
+TEST_F(DirectorTest, NotificationsReachObserversByName) {
+  auto& nc = NotificationCenter::instance();
+  int seen = 0;
+  Ref* got = nullptr;
+  int key;
+  nc.addObserver(&key, "event_come_to_foreground", [&](Ref* o) {
+    ++seen;
+    got = o;
+  });
+  nc.addObserver(&key, "other", [&](Ref*) { seen += 100; });
+  auto* n = Node::create();
+  nc.post("event_come_to_foreground", n);
+  nc.post("event_come_to_foreground");
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(got, nullptr);
+  EXPECT_EQ(nc.postCount("event_come_to_foreground"), 2u);
+  nc.removeAllObservers(&key);
+  nc.post("other");
+  EXPECT_EQ(seen, 2);
+}

@@ -1,0 +1,193 @@
+// The standard menu: claim, highlight, fire rules; disabled menus; item images; row layout.
+#include "StageTest.h"
+
+using namespace stage;
+
+class MenuTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    layer = Layer::create();
+    runLayer(layer);
+  }
+  // A 100 x 50 item whose images are colour layers (no picture needed).
+  MenuItemSprite* item(const std::string& name) {
+    auto* it = MenuItemSprite::create(LayerColor::create({255, 255, 255, 255}, 100, 50),
+                                      LayerColor::create({255, 0, 0, 255}, 100, 50),
+                                      [this, name](MenuItem*) { fired.push_back(name); });
+    return it;
+  }
+  Layer* layer = nullptr;
+  std::vector<std::string> fired;
+};
+
+TEST_F(MenuTest, StandardSetUp) {
+  auto* a = item("a");
+  auto* b = item("b");
+  auto* menu = Menu::create({a, b});
+  EXPECT_EQ(menu->contentSize(), Size(768, 1024));
+  EXPECT_EQ(menu->position(), Vec2(384, 512));
+  EXPECT_TRUE(menu->ignoresAnchorPointForPosition());
+  EXPECT_EQ(a->zOrder(), 0);
+  EXPECT_EQ(b->zOrder(), 1);
+  EXPECT_EQ(a->contentSize(), Size(100, 50));
+  // Variadic form and the origin: an item at (0, 0) of a menu at P is centred on P.
+  auto* c = item("c");
+  auto* one = Menu::create(c);
+  one->setPosition(200, 300);
+  layer->addChild(one);
+  frames(1);
+  tap(200, 300);
+  EXPECT_EQ(fired, (std::vector<std::string>{"c"}));
+}
+
+TEST_F(MenuTest, ClaimsOnlyWhenVisibleEnabledAndOnAnEnabledVisibleItem) {
+  using SetUp = std::function<void(Menu*, MenuItem*, Node*)>;
+  const SetUp none = [](Menu*, MenuItem*, Node*) {};
+  const SetUp squash = [](Menu*, MenuItem*, Node* holder) {
+    holder->setAnchorPoint({0.5f, 0});
+    holder->setScaleY(0.5f);
+  };
+  struct Case {
+    const char* what;
+    SetUp setUp;
+    Vec2 at;
+    bool claims;
+  } cases[] = {
+      {"on the item", none, {100, 600}, true},
+      {"on its left edge (inclusive)", none, {50, 625}, true},
+      {"beside it", none, {49, 600}, false},
+      {"menu hidden", [](Menu* m, MenuItem*, Node*) { m->setVisible(false); }, {100, 600}, false},
+      {"menu disabled", [](Menu* m, MenuItem*, Node*) { m->setEnabled(false); }, {100, 600}, false},
+      {"ancestor hidden", [](Menu*, MenuItem*, Node* h) { h->setVisible(false); }, {100, 600}, false},
+      {"item disabled", [](Menu*, MenuItem* i, Node*) { i->setEnabled(false); }, {100, 600}, false},
+      {"item hidden", [](Menu*, MenuItem* i, Node*) { i->setVisible(false); }, {100, 600}, false},
+      {"rotated item, turned area", [](Menu*, MenuItem* i, Node*) { i->setRotation(90); }, {100, 645}, true},
+      {"rotated item, old area", [](Menu*, MenuItem* i, Node*) { i->setRotation(90); }, {140, 600}, false},
+      {"squashed parent, where drawn", squash, {100, 300}, true},
+      {"squashed parent, unsquashed point", squash, {100, 600}, false},
+  };
+  struct Below : Layer {
+    int began = 0;
+    void touchesBegan(const TouchSet&) override { ++began; }
+  };
+  for (const auto& c : cases) {
+    auto* holder = Layer::create();
+    layer->addChild(holder);
+    auto* it = item("x");
+    auto* menu = Menu::create({it});
+    menu->setPosition(0, 0);
+    it->setPosition(100, 600);  // x 50..150, y 575..625
+    holder->addChild(menu);
+    c.setUp(menu, it, holder);
+    auto* below = stage::create<Below>();
+    below->setTouchEnabled(true);
+    layer->addChild(below);
+    touchDown(0, c.at.x, c.at.y);
+    frames(1);
+    EXPECT_EQ(menu->state() == Menu::State::Tracking, c.claims) << c.what;
+    EXPECT_EQ(it->isSelected(), c.claims) << c.what;
+    EXPECT_EQ(below->began, c.claims ? 0 : 1) << c.what << ": a claimed touch is swallowed";
+    touchUp(0, c.at.x, c.at.y);
+    frames(1);
+    EXPECT_EQ(fired.size(), c.claims ? 1u : 0u) << c.what;
+    fired.clear();
+    holder->removeFromParent();
+    below->removeFromParent();
+  }
+}
+
+TEST_F(MenuTest, HighlightFollowsTheFingerAndTheItemUnderItFiresOnLift) {
+  auto* a = item("a");
+  auto* b = item("b");
+  auto* menu = Menu::create({a, b});
+  menu->setPosition(0, 0);
+  a->setPosition(100, 100);
+  b->setPosition(300, 100);
+  layer->addChild(menu);
+  frames(1);
+  touchDown(0, 100, 100);
+  frames(1);
+  EXPECT_TRUE(a->isSelected());
+  EXPECT_TRUE(a->selectedImage()->isVisible());
+  EXPECT_FALSE(a->normalImage()->isVisible());
+  touchMove(0, 200, 100);  // between the items
+  frames(1);
+  EXPECT_FALSE(a->isSelected());
+  EXPECT_EQ(menu->selectedItem(), nullptr);
+  touchMove(0, 300, 100);
+  frames(1);
+  EXPECT_TRUE(b->isSelected());
+  touchUp(0, 300, 100);
+  frames(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
+  EXPECT_FALSE(b->isSelected());
+  EXPECT_EQ(menu->state(), Menu::State::Waiting);
+  // Cancel unhighlights and fires nothing; a second finger is ignored while one is tracked.
+  touchDown(0, 100, 100);
+  frames(1);
+  touchDown(1, 300, 100);
+  frames(1);
+  EXPECT_FALSE(b->isSelected());
+  touchCancel(0, 100, 100);
+  frames(1);
+  EXPECT_FALSE(a->isSelected());
+  touchUp(1, 300, 100);
+  frames(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(MenuTest, DisabledWhileTrackingKeepsTheTouchButOnlyUnhighlights) {
+  auto* a = item("a");
+  auto* menu = Menu::create({a});
+  menu->setPosition(0, 0);
+  a->setPosition(100, 100);
+  a->setCallback([&](MenuItem*) { fired.push_back("a"); });
+  layer->addChild(menu);
+  frames(1);
+  touchDown(0, 100, 100);
+  frames(1);
+  menu->setEnabled(false);
+  touchUp(0, 100, 100);
+  frames(1);
+  EXPECT_TRUE(fired.empty());
+  EXPECT_FALSE(a->isSelected());
+  EXPECT_EQ(menu->state(), Menu::State::Waiting);
+  EXPECT_FALSE(logged("invalid state"));
+}
+
+TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
+  auto* a = item("a");
+  auto* menu = Menu::create({a});
+  menu->setPosition(0, 0);
+  a->setPosition(100, 100);
+  a->setCallback([menu](MenuItem*) { menu->removeFromParent(true); });
+  layer->addChild(menu);
+  frames(1);
+  tap(100, 100);
+  EXPECT_EQ(layer->childrenCount(), 0u);
+}
+
+TEST_F(MenuTest, ReplacingImagesAndTint) {
+  auto* a = item("a");
+  a->setColor({10, 20, 30});
+  auto* bigger = LayerColor::create({0, 0, 255, 255}, 140, 60);
+  a->setNormalImage(bigger);
+  EXPECT_EQ(a->contentSize(), Size(140, 60));
+  EXPECT_EQ(a->normalImage(), bigger);
+  EXPECT_EQ(bigger->parent(), a);
+  EXPECT_EQ(bigger->color(), (Color3B{10, 20, 30}));
+  EXPECT_EQ(a->childrenCount(), 2u);  // the old normal image was removed
+}
+
+TEST_F(MenuTest, AlignItemsHorizontallyWithPadding) {
+  auto* a = item("a");  // 100 wide
+  auto* b = item("b");
+  b->setScaleX(2);  // counts as 200
+  auto* c = item("c");
+  auto* menu = Menu::create({a, b, c});
+  menu->alignItemsHorizontallyWithPadding(10);  // total 100 + 200 + 100 + 20 = 420
+  EXPECT_EQ(a->position(), Vec2(-160, 0));
+  EXPECT_EQ(b->position(), Vec2(0, 0));
+  EXPECT_EQ(c->position(), Vec2(160, 0));
+}

@@ -1,0 +1,154 @@
+// Pictures: PNG decode (premultiplied), placeholders for missing or corrupt files, the cache's
+// sharing and "drop unused", sprite texture rules, RGB PNG writing, file locations.
+#include <filesystem>
+#include <fstream>
+
+#include "StageTest.h"
+
+using namespace stage;
+
+namespace {
+// 2 x 2 RGBA: (255,0,0,128) (0,255,0,255) / (0,0,255,0) (255,255,255,255).
+const std::uint8_t kRgbaPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                                 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+                                 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x15, 0x49, 0x44,
+                                 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xd0, 0xc0, 0xf0, 0x1f, 0x08,
+                                 0x19, 0x40, 0x24, 0x10, 0x00, 0x00, 0x3d, 0xdb, 0x08, 0x79, 0x2a, 0x37, 0x3e,
+                                 0x3a, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+}  // namespace
+
+class TexturesTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    dir = writableDir() + "pictures/";
+    std::filesystem::create_directories(dir);
+    write("good.png", kRgbaPng, sizeof kRgbaPng);
+    write("truncated.png", kRgbaPng, 40);
+    write("not a png.png", reinterpret_cast<const std::uint8_t*>("hello"), 5);
+    FileUtils::instance().setAssetsDirectory(dir);
+  }
+  void write(const std::string& name, const std::uint8_t* data, std::size_t n) {
+    std::ofstream(dir + name, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<long>(n));
+  }
+  std::string dir;
+};
+
+TEST_F(TexturesTest, DecodesPngToPremultipliedRgba) {
+  TexturePtr t = TextureCache::instance().addImage("good.png");
+  ASSERT_EQ(t->width(), 2);
+  ASSERT_EQ(t->height(), 2);
+  EXPECT_FALSE(t->isPlaceholder());
+  const std::vector<std::uint8_t> expected = {128, 0, 0, 128, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+  EXPECT_EQ(t->pixels(), expected);
+  EXPECT_EQ(TextureCache::instance().addImage("good.png"), t);  // loaded once, same object
+  expectNoMissingPicture();
+}
+
+TEST_F(TexturesTest, MissingOrCorruptPicturesLogAndYieldTheMagentaPlaceholder) {
+  for (const char* name : {"absent.png", "truncated.png", "not a png.png"}) {
+    clearLoggedLines();
+    TexturePtr t = TextureCache::instance().addImage(name);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_TRUE(t->isPlaceholder()) << name;
+    EXPECT_EQ(t->width(), 64);
+    EXPECT_EQ(t->height(), 64);
+    EXPECT_EQ(std::vector<std::uint8_t>(t->pixels().begin(), t->pixels().begin() + 4),
+              (std::vector<std::uint8_t>{255, 0, 255, 255}));
+    EXPECT_TRUE(logged(std::string("cannot load ") + name)) << name;
+    auto* s = Sprite::create(name);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->contentSize(), Size(64, 64));
+  }
+  EXPECT_EQ(missingPictures(), 3u);
+}
+
+TEST_F(TexturesTest, RemoveUnusedDropsOnlyWhatNobodyElseHolds) {
+  auto& cache = TextureCache::instance();
+  auto* sprite = Sprite::create("good.png");
+  RefPtr<Sprite> keep(sprite);
+  RefPtr<Animation> anim(Animation::create(0.1f));
+  anim->addFrameWithFileName("truncated.png");
+  TexturePtr held = cache.addImage("not a png.png");
+  cache.addImage("absent.png");
+  frames(1);
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.count(), 3u);
+  EXPECT_EQ(cache.textureForKey("absent.png"), nullptr);
+  EXPECT_EQ(cache.textureForKey("good.png"), sprite->texture());
+  keep.reset();
+  frames(1);
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.textureForKey("good.png"), nullptr);
+  Image img(1, 1, {1, 2, 3, 255});
+  EXPECT_EQ(cache.addImage(img, "photo")->pixels(), img.pixels());
+  EXPECT_EQ(cache.textureForKey("photo")->width(), 1);
+}
+
+TEST_F(TexturesTest, SpriteTextureRules) {
+  auto big = std::make_shared<Texture2D>(40, 30, std::vector<std::uint8_t>(40 * 30 * 4, 255));
+  auto small = std::make_shared<Texture2D>(10, 10, std::vector<std::uint8_t>(10 * 10 * 4, 255));
+  auto* s = Sprite::createWithTexture(big);
+  EXPECT_EQ(s->contentSize(), Size(40, 30));
+  EXPECT_EQ(s->anchorPoint(), Vec2(0.5f, 0.5f));
+  s->setBlendFunc(BlendFunc::eraser());
+  s->setTexture(big);  // the same texture: nothing changes, the eraser stays
+  EXPECT_EQ(s->blendFunc(), BlendFunc::eraser());
+  s->setTexture(small);  // another: rectangle and size kept, blend back to the default
+  EXPECT_EQ(s->texture(), small);
+  EXPECT_EQ(s->textureRect(), Rect(0, 0, 40, 30));
+  EXPECT_EQ(s->contentSize(), Size(40, 30));
+  EXPECT_EQ(s->blendFunc(), BlendFunc::premultiplied());
+  s->setDisplayFrame(big);  // a frame: the whole picture and its size
+  s->setDisplayFrame(small);
+  EXPECT_EQ(s->contentSize(), Size(10, 10));
+  s->setFlipX(true);
+  EXPECT_EQ(s->contentSize(), Size(10, 10));
+  EXPECT_EQ(s->scaleX(), 1);
+  auto* empty = Sprite::create();
+  empty->setTexture(small);  // a sprite made empty adopts the picture
+  EXPECT_EQ(empty->contentSize(), Size(10, 10));
+}
+
+TEST_F(TexturesTest, WritesRgbPngThroughATemporaryFile) {
+  const std::string path = writableDir() + "Image_Save.png";
+  const std::vector<std::uint8_t> rgba = {10, 20, 30, 40, 50, 60, 70, 80};  // 2 x 1
+  std::string error;
+  ASSERT_TRUE(Image::savePngRgb(path, 2, 1, rgba, &error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(bytes.size(), 33u);
+  EXPECT_EQ(bytes[24], 8);  // bit depth
+  EXPECT_EQ(bytes[25], 2);  // colour type RGB, no alpha
+  EXPECT_EQ(bytes[28], 0);  // not interlaced
+  Image back;
+  ASSERT_TRUE(back.loadPng(path, &error)) << error;
+  EXPECT_EQ(back.pixels(), (std::vector<std::uint8_t>{10, 20, 30, 255, 50, 60, 70, 255}));
+  // A failed write leaves the previous file whole.
+  EXPECT_FALSE(Image::savePngRgb(writableDir() + "no/such/dir/x.png", 2, 1, rgba, &error));
+  EXPECT_FALSE(Image::savePngRgb(path, 4, 4, rgba, &error));  // too few pixels
+  ASSERT_TRUE(back.loadPng(path, &error));
+  EXPECT_EQ(back.width(), 2);
+}
+
+TEST_F(TexturesTest, FileLocations) {
+  auto& files = FileUtils::instance();
+  EXPECT_TRUE(files.isFileExist("good.png"));
+  EXPECT_FALSE(files.isFileExist("absent.png"));
+  EXPECT_EQ(files.fullPathForFilename("good.png"), dir + "good.png");
+  EXPECT_EQ(files.fullPathForFilename("absent.png"), "absent.png");
+  const std::string extra = writableDir() + "extra/";
+  std::filesystem::create_directories(extra);
+  std::ofstream(extra + "more.png") << "x";
+  files.addSearchPath(writableDir() + "extra");
+  EXPECT_EQ(files.fullPathForFilename("more.png"), extra + "more.png");
+  EXPECT_EQ(files.writablePath().back(), '/');
+
+  const std::string fresh = writableDir() + "fresh/deeper";
+  setenv("ZUMIKO_WRITABLE_DIR", fresh.c_str(), 1);
+  files.reset();
+  EXPECT_EQ(files.writablePath(), fresh + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(fresh));
+  unsetenv("ZUMIKO_WRITABLE_DIR");
+}

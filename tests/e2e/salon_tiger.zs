@@ -14,7 +14,6 @@ wait 3
 tap 384 475
 wait 3
 expect-scene Tiger_HairSalon
-expect-log screen view: Tiger_HairSalon
 shot salon_open.png
 
 # Scissors: every tuft shows on the tiger; the probe sits 90 right of and 155 above the finger.

@@ -29,6 +29,13 @@ jobjectArray toJava(JNIEnv* env, const std::vector<std::string>& lines) {
   return out;
 }
 
+stage::Node* findTagged(stage::Node* node, int tag) {
+  if (node->tag() == tag) return node;
+  for (stage::Node* child : node->children())
+    if (stage::Node* found = findTagged(child, tag)) return found;
+  return nullptr;
+}
+
 stage::Layer* runningLayer() {
   stage::Scene* scene = stage::Director::instance().runningScene();
   return scene ? scene->mainLayer() : nullptr;
@@ -86,6 +93,21 @@ JNIEXPORT jfloatArray JNICALL HOOK(layerGeometry)(JNIEnv* env, jclass) {
   }
   jfloatArray out = env->NewFloatArray(4);
   env->SetFloatArrayRegion(out, 0, 4, values);
+  return out;
+}
+
+// The window point (design units) at the centre of the first node with this tag; {-1, -1} if none.
+JNIEXPORT jfloatArray JNICALL HOOK(taggedCentre)(JNIEnv* env, jclass, jint tag) {
+  float values[2] = {-1, -1};
+  stage::Scene* scene = stage::Director::instance().runningScene();
+  if (stage::Node* node = scene ? findTagged(scene, tag) : nullptr) {
+    const stage::Size size = node->contentSize();
+    const stage::Vec2 p = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    values[0] = p.x;
+    values[1] = p.y;
+  }
+  jfloatArray out = env->NewFloatArray(2);
+  env->SetFloatArrayRegion(out, 0, 2, values);
   return out;
 }
 

@@ -53,6 +53,12 @@ public final class Driver {
     frames(1);
   }
 
+  /** Runs frames until the running scene's layer is `layer` (at most 600 frames). */
+  static boolean reach(String layer) {
+    for (int i = 0; i < 600 && !layer.equals(Hooks.runningLayer()); i++) frames(1);
+    return layer.equals(Hooks.runningLayer());
+  }
+
   static void boot() {
     StageRenderer.nativeInit(1080, 1920);
     frames(2);

@@ -36,6 +36,9 @@ final class Hooks {
   /** The class name of the running scene's layer, or "" when none. */
   static native String runningLayer();
 
+  /** The window point (design units) at the centre of the first node with this tag, or {-1, -1}. */
+  static native float[] taggedCentre(int tag);
+
   /** The running scene layer's scale X, scale Y, anchor X, anchor Y. */
   static native float[] layerGeometry();
 }

@@ -61,6 +61,34 @@ final class Scenarios {
 
     for (JavaCalls.Call c : JavaCalls.all()) checkEqual("gl-thread", c.thread, c.method + " on the frame thread");
     check(!logHas("JavaSide"), "no lookup failed: " + log());
+    road();
+  }
+
+  /** Splash, main menu, picker, activity picker, a bath: each set-up's Java calls, in order. */
+  static void road() {
+    JavaCalls.clear();
+    Driver.tap(398, 236);
+    step("HelloWorld", List.of("showMore", "mainScreenTrue"));
+    Hooks.clearLog();
+    backKey();
+    checkEqual(List.of("getInstance"), JavaCalls.names(), "the back key on the main menu");
+    checkBackKeyLines(log());
+    JavaCalls.clear();
+    Driver.tap(168, 194);
+    step("ChooseViewScreen", List.of("mainScreenFalse", "showMore"));
+    frames(150);  // the row's entrance and spring are over
+    float[] elephant = Hooks.taggedCentre(101);
+    Driver.tap(elephant[0], elephant[1]);
+    step("Levelscreen", List.of("showInterstitialAd", "showMore", "mainScreenFalse"));
+    Driver.tap(384, 475);
+    step("Elephant_Bath", List.of("hideMore", "mainScreenFalse"));
+    for (JavaCalls.Call c : JavaCalls.all()) checkEqual("gl-thread", c.thread, c.method + " on the frame thread");
+  }
+
+  static void step(String scene, List<String> calls) {
+    check(Driver.reach(scene), "reached " + scene + " (running: " + Hooks.runningLayer() + ")");
+    checkEqual(calls, JavaCalls.names(), scene + "'s set-up calls");
+    JavaCalls.clear();
   }
 
   static void record(Runnable op, List<String> expected, String what) {
@@ -87,6 +115,12 @@ final class Scenarios {
     frames(2);
     checkEqual(List.of("showMore", "showMore"), JavaCalls.names(), "both calls reached Java");
     check(logHas("showMore threw an exception"), "the exception is logged");
+    // A set-up whose Java call throws, inside a frame: the frame returns and the set-up goes on.
+    JavaCalls.clear();
+    Driver.tap(398, 236);
+    check(Driver.reach("HelloWorld"), "the main menu opens");
+    checkEqual(List.of("showMore", "mainScreenTrue"), JavaCalls.names(), "HelloWorld's calls around the throw");
+    frames(5);
     setZumikoFlag("showMoreThrows", false);
     record(() -> Hooks.showMoreButton(), List.of("showMore"), "a later call");
   }

@@ -1,8 +1,11 @@
 #pragma once
-// Giraffe_Bath: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The giraffe's bath. The bath itself is Bath; this class holds the animal's record.
+#include "Bath.h"
+#include "BathDryerAnimations.h"
 
-class Giraffe_Bath : public FramedScene<Giraffe_Bath, ActivityPlaceholder> {
+class Giraffe_Bath : public FramedScene<Giraffe_Bath, Bath> {
  public:
   Giraffe_Bath();
+  static const BathAnimal& animal();
+  BATH_DRYER_ANIMATIONS_19
 };

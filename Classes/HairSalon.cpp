@@ -10,6 +10,7 @@
 #include "scene/Animation.h"
 #include "scene/Menu.h"
 #include "scene/MenuItemPicture.h"
+#include "scene/ParticleSnow.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -471,7 +472,16 @@ stage::Vec2 HairSalon::burstGravity(float combX, float touchY, Vec2 kindGravity)
 }
 
 void HairSalon::combAnimation() {
-  // The falling hair itself comes with the snow particle node.
+  auto* burst = stage::ParticleSnow::createWithTotalParticles(1);
+  burst->setTexture(particleTexture);
+  burst->setPosition(comb->position());
+  burst->setGravity(burstGravity(comb->position().x, touchPoint.y, burst->gravity()));
+  burst->setDuration(kBurstSeconds);
+  burst->setScaleX(designScaleX + 1.5f * (designScaleX + designScaleY));
+  burst->setScaleY(designScaleY + 1.5f * (designScaleX + designScaleY));
+  // A finished burst leaves the layer, so a long stroke does not pile up nodes.
+  burst->setAutoRemoveOnFinish(true);
+  addChild(burst, 0);
 }
 
 void HairSalon::finishComb() {

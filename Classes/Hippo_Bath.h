@@ -1,8 +1,11 @@
 #pragma once
-// Hippo_Bath: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The hippo's bath. The bath itself is Bath; this class holds the animal's record.
+#include "Bath.h"
+#include "BathDryerAnimations.h"
 
-class Hippo_Bath : public FramedScene<Hippo_Bath, ActivityPlaceholder> {
+class Hippo_Bath : public FramedScene<Hippo_Bath, Bath> {
  public:
   Hippo_Bath();
+  static const BathAnimal& animal();
+  BATH_DRYER_ANIMATIONS_19
 };

@@ -1,8 +1,11 @@
 #pragma once
-// Rhino_Bath: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The rhino's bath. The bath itself is Bath; this class holds the animal's record.
+#include "Bath.h"
+#include "BathDryerAnimations.h"
 
-class Rhino_Bath : public FramedScene<Rhino_Bath, ActivityPlaceholder> {
+class Rhino_Bath : public FramedScene<Rhino_Bath, Bath> {
  public:
   Rhino_Bath();
+  static const BathAnimal& animal();
+  BATH_DRYER_ANIMATIONS_19
 };

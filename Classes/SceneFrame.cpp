@@ -1,6 +1,7 @@
 #include "SceneFrame.h"
 
 #include "ChooseViewScreen.h"
+#include "GoogleAnalytics.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
 #include "action/RepeatForever.h"
@@ -41,8 +42,10 @@ bool SceneFrame::openActivityFrame(const char* screenName) {
 void SceneFrame::scheduleBannerHook() { schedule(&SceneFrame::ScaleMyView); }
 
 void SceneFrame::sendScreenView(const char* screenName) {
-  // The analytics reporter joins when it lands; until then the hit is only named in the log.
-  stage::log("screen view: %s", screenName);
+  // Built by plain new: once added, this layer is its only owner.
+  auto* analytics = new GoogleAnalytics();
+  addChild(analytics);
+  analytics->call_google_analytics(screenName);
 }
 
 void SceneFrame::enableInput() {

@@ -1,6 +1,7 @@
 # Warnings as errors on our own code; third-party headers come in as SYSTEM includes.
+# GCC 12 reports a bogus -Wrestrict inside std::string at -O2 (GCC bug 105651), so that one warning is off.
 add_library(zumiko_warnings INTERFACE)
-target_compile_options(zumiko_warnings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(zumiko_warnings INTERFACE -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # A library made of every .cpp under DIR (new files are picked up on the next build).
 function(zumiko_glob_sources out)

@@ -22,6 +22,7 @@ class ShellTest : public StageTest {
     stage::setJavaSide(nullptr);
   }
 
+ public:
   // Builds T's scene with T::scene() and makes it the running scene (running at return).
   template <class T>
   T* start() {

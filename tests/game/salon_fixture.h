@@ -15,6 +15,7 @@
 #include "Tiger_HairSalon.h"
 #include "audio/Audio.h"
 #include "audio/RecordingAudio.h"
+#include "scene/ParticleSnow.h"
 
 template <class T>
 HairSalon* makeSalon() {
@@ -106,6 +107,13 @@ class SalonTest : public StageTest {
     fingerUp();
     ASSERT_EQ(salon->selectedNail, k);
     tap(at(salon->nailCutter).x, at(salon->nailCutter).y);
+  }
+
+  std::vector<stage::ParticleSnow*> bursts() const {
+    std::vector<stage::ParticleSnow*> found;
+    for (stage::Node* child : salon->children())
+      if (auto* burst = dynamic_cast<stage::ParticleSnow*>(child)) found.push_back(burst);
+    return found;
   }
 
   HairSalon* salon = nullptr;

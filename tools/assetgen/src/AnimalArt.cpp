@@ -582,7 +582,7 @@ void drawFigure(cairo_t* cr, Species s, const Figure& f, Eyes eyes, Mouth mouth,
   }
   if (s == Species::Giraffe) {
     // the long neck from the torso up to the head
-    double nx0 = f.torsoX - f.torsoRx * 0.1, ny0 = f.torsoY;
+    double nx0 = f.neckBaseX != 0 ? f.neckBaseX : f.torsoX - f.torsoRx * 0.1, ny0 = f.torsoY;
     cairo_move_to(cr, nx0 - f.headR * 0.35, ny0);
     cairo_line_to(cr, f.headX - f.headR * 0.3, f.headY + f.headR * 0.4);
     cairo_line_to(cr, f.headX + f.headR * 0.3, f.headY + f.headR * 0.4);
@@ -599,10 +599,14 @@ void drawFigure(cairo_t* cr, Species s, const Figure& f, Eyes eyes, Mouth mouth,
     giraffePatches(cr, f.headX - f.headR, f.headY, f.headR * 2, ny0 - f.headY, f.headR * 0.14, p.dark.alpha(0.9), 5);
     cairo_restore(cr);
   }
-  int legs = s == Species::Giraffe ? 4 : 2;
-  for (int i = 0; i < legs; ++i) {
-    double t = legs == 2 ? (i == 0 ? -0.45 : 0.45) : (-0.7 + i * 0.47);
-    drawLeg(cr, s, f.torsoX + t * f.torsoRx, legTop, f.feetY, legW);
+  if (f.legSpread > 0) {
+    for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, f.legCentreX + side * f.legSpread, legTop, f.feetY, legW);
+  } else {
+    int legs = s == Species::Giraffe ? 4 : 2;
+    for (int i = 0; i < legs; ++i) {
+      double t = legs == 2 ? (i == 0 ? -0.45 : 0.45) : (-0.7 + i * 0.47);
+      drawLeg(cr, s, f.torsoX + t * f.torsoRx, legTop, f.feetY, legW);
+    }
   }
   drawTorso(cr, s, f.torsoX, f.torsoY, f.torsoRx, f.torsoRy);
   double shoulderY = f.torsoY - f.torsoRy * 0.45;

@@ -45,6 +45,10 @@ struct Figure {
   double torsoX = 0, torsoY = 0, torsoRx = 0, torsoRy = 0;
   double feetY = 0;
   double armRaise = 0;  // 0 arms down .. 1 one arm waving high
+  // where the legs stand when a scene needs them somewhere else than under the torso (0 spread: default)
+  double legCentreX = 0, legSpread = 0;
+  // where the neck leaves the torso (giraffe); 0 means above the torso's centre
+  double neckBaseX = 0;
 };
 void drawFigure(cairo_t* cr, Species s, const Figure& f, Eyes eyes, Mouth mouth, bool withTail = true);
 // A figure that fills a w x h box, standing on its lower edge.

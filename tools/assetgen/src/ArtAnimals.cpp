@@ -105,11 +105,12 @@ void drawFace(cairo_t* cr, const Asset& a) {
   if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
   const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
   // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
-  double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * 1.38, h - r - 10);
+  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.42 : 1.3;  // ears, horns, feathers
+  double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
   const double cx = w / 2;
   // neck and chest down to the anchor, where the body picture continues
   double top = cy + r * 0.5, bw0 = r * (s == Species::Giraffe ? 0.42 : 0.75),
-         bw1 = r * (s == Species::Giraffe ? 0.55 : 0.95);
+         bw1 = r * (s == Species::Giraffe ? 0.55 : 1.25);
   cairo_move_to(cr, cx - bw1, h + 4);
   cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
   cairo_line_to(cr, cx + bw0, top);
@@ -257,15 +258,15 @@ void drawParticle(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
   Rand rnd(a.name);
   // a wisp of the animal's hair; the seven pictures curl differently
-  double ang = a.index * kPi / 7;
+  double ang = a.index * kPi / 7, end = rnd.uniform(-h * 0.2, h * 0.2);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, ang);
   cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, rnd.uniform(-h * 0.2, h * 0.2));
+  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
   strokeOnly(cr, kInk, 4.5);
   cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, rnd.uniform(-h * 0.2, h * 0.2));
+  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
   strokeOnly(cr, a.index % 2 ? p.main : p.dark.lighter(0.2), 2.5);
   cairo_restore(cr);
 }

@@ -54,10 +54,10 @@ DressLayout layoutFor(const Params& p) {
   l.feet = {shoes.x, shoes.y - 18};
   l.neck = p.has("necklash") ? p.point("necklash") : Point{l.head.x, l.head.y - l.headR};
   if (l.s == Species::Giraffe) {
-    // side-on body to the right, the long neck rising to the head on the left
-    l.torso = dress;
-    l.torsoRx = 130;
-    l.torsoRy = 80;
+    // side-on body between its blanket and its feet, the long neck rising to the head on the left
+    l.torso = {(dress.x + 2 * shoes.x) / 3, dress.y};
+    l.torsoRx = 135;
+    l.torsoRy = 78;
   } else {
     double top = l.head.y - l.headR * 0.8, bottom = shoes.y + 30;
     l.torso = {dress.x, (top + bottom) / 2};
@@ -79,6 +79,10 @@ Figure toFigure(const DressLayout& l, const Asset& a) {
   f.torsoRx = l.torsoRx;
   f.torsoRy = l.torsoRy;
   f.feetY = ft.y;
+  // the legs stand in the shoes, and the neck rises under the necklace
+  f.legCentreX = px({l.feet.x, 0}).x;
+  f.legSpread = 60 * std::clamp(l.torsoRx / 100, 0.8, 1.3) * (l.s == Species::Giraffe ? 80.0 / 60 : 1);
+  if (l.s == Species::Giraffe) f.neckBaseX = px({l.neck.x + 20, 0}).x;
   return f;
 }
 
@@ -251,13 +255,13 @@ void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, do
   cairo_restore(cr);
 }
 
-Point layoutPart(const DressLayout& l, const std::string& cat) {
+// Where an item is drawn, in design units: at its own place, except where the body it dresses stands apart
+// from that place (a dress goes on the torso, earrings hang at the sides of the head).
+Point layoutPart(const DressLayout& l, const std::string& cat, Point place) {
   if (cat == "dress") return l.torso;
-  if (cat == "earing") return {l.head.x, l.head.y - 0.05 * l.headR};
-  if (cat == "shoes") return {l.torso.x, l.feet.y + 18};
-  if (cat == "necklash") return l.neck;
-  if (cat == "gogles") return {l.head.x, l.head.y + 0.12 * l.headR};
-  return {l.head.x, l.head.y + l.headR * 0.95};
+  if (cat == "earing") return {l.head.x, place.y};
+  if (cat == "cap") return {l.head.x, place.y - 0.1 * l.headR};
+  return place;
 }
 
 double partScale(const DressLayout& l, const std::string& cat) {
@@ -294,7 +298,7 @@ void drawAccessory(cairo_t* cr, const Asset& a) {
   DressLayout l = layoutFor(a.params);
   const std::string cat = a.params.str("cat");
   Point place = a.params.point("place");
-  Point part = layoutPart(l, cat);
+  Point part = layoutPart(l, cat, place);
   // drawn where the animal's part is, relative to where the scene puts this picture
   double x = a.width / 2.0 + (part.x - place.x), y = a.height / 2.0 - (part.y - place.y);
   double sc = partScale(l, cat);

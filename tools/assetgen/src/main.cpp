@@ -15,6 +15,7 @@
 #include "Art.h"
 #include "ContactSheet.h"
 #include "Manifest.h"
+#include "ScenePreview.h"
 #include "Sound.h"
 
 namespace fs = std::filesystem;
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
     fs::create_directories(sheets);
     try {
       int n = writeContactSheets(assets, outDir, sheets);
-      std::cout << "wrote " << n << " contact sheets to " << sheets << "\n";
+      int p = writeScenePreviews(outDir, sheets);
+      std::cout << "wrote " << n << " contact sheets and " << p << " scene previews to " << sheets << "\n";
       return 0;
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";

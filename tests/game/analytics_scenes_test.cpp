@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ActivityFactories.h"
+#include "ChooseViewScreen.h"
+#include "HelloWorld.h"
+#include "Levelscreen.h"
+#include "LoopbackServer.h"
+#include "SplashActivity.h"
+#include "StageTest.h"
+#include "platform/HttpClient.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class AnalyticsScenes : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    server = std::make_unique<LoopbackServer>(LoopbackServer::Reply{200, "OK"});
+    ::setenv("ZUMIKO_ANALYTICS_HOST", server->hostPort().c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("ZUMIKO_ANALYTICS_HOST", "127.0.0.1:9", 1);
+    StageTest::TearDown();
+  }
+  // The cd value of every hit the server saw, in order.
+  std::vector<std::string> screens() const {
+    std::vector<std::string> out;
+    for (const auto& r : server->requests()) {
+      const auto cd = r.line.find("&cd="), end = r.line.find("&qt=2500&z=185 HTTP/1.1");
+      out.push_back(cd == std::string::npos || end == std::string::npos ? r.line : r.line.substr(cd + 4, end - cd - 4));
+    }
+    return out;
+  }
+  std::unique_ptr<LoopbackServer> server;
+};
+
+TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
+  struct Case {
+    std::string scene;
+    SceneFactory factory;
+    const char* screen;  // null: no hit
+  };
+  std::vector<Case> cases = {
+      {"SplashActivity", &SplashActivity::scene, nullptr},
+      {"HelloWorld", &HelloWorld::scene, "HelloWorld"},
+      {"ChooseViewScreen", &ChooseViewScreen::scene, "ChooseViewScreen"},
+      {"Levelscreen", &Levelscreen::scene, nullptr},
+      {"Design", designFactory(), "ChooseViewScreen"},
+      {"HelloWorld again", &HelloWorld::scene, "HelloWorld"},
+  };
+  const char* animals[] = {"Tiger", "Elephant", "Duck", "Rhino", "Giraffe", "Hippo"};
+  const std::pair<Activity, const char*> activities[] = {
+      {Activity::Bath, "_Bath"}, {Activity::HairSalon, "_HairSalon"}, {Activity::Dressup, "_Dressup"}};
+  static std::vector<std::string> names;  // outlives the cases' pointers
+  names.clear();
+  names.reserve(18);
+  for (int animal = AnimalTiger; animal <= AnimalHippo; ++animal) {
+    for (const auto& [activity, suffix] : activities) {
+      names.push_back(std::string(animals[animal - 1]) + suffix);
+      const bool silent = animal == AnimalDuck && activity == Activity::Bath;
+      cases.push_back({names.back(), activityFactory(animal, activity), silent ? nullptr : names.back().c_str()});
+    }
+  }
+
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    ASSERT_NE(c.factory, nullptr) << c.scene;
+    const size_t before = server->requests().size();
+    stage::Director::instance().replaceScene(c.factory());
+    frames(2);
+    if (c.screen) {
+      expected.push_back(c.screen);
+      ASSERT_TRUE(server->waitForRequests(before + 1)) << c.scene;
+    }
+    ASSERT_TRUE(stage::HttpClient::shared().waitFinished(10s));
+    frames(1);
+    EXPECT_EQ(server->requests().size(), expected.size()) << c.scene;
+  }
+  EXPECT_EQ(screens(), expected);
+  // Every hit came back and was logged once.
+  EXPECT_EQ(countLogged("POST test1 completed"), expected.size());
+  EXPECT_EQ(countLogged("Success. Thank You"), expected.size());
+}
+
+}  // namespace

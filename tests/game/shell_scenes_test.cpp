@@ -1,0 +1,234 @@
+// The four shell scenes: the splash's play tap, the main menu's picture cycle, the animal row's tap
+// versus drag, and the activity picker's pages and its eighteen destinations.
+#include <string>
+#include <vector>
+
+#include "ChooseViewScreen.h"
+#include "HelloWorld.h"
+#include "Levelscreen.h"
+#include "MenuPanel.h"
+#include "ShellTest.h"
+#include "SlidingLayer.h"
+#include "SplashActivity.h"
+
+namespace {
+
+class ScenesTest : public ShellTest {};
+
+TEST_F(ScenesTest, SplashPlaysMusicAndOpensTheMenuOnlyWhenTheTouchEndsOnPlay) {
+  struct Case {
+    const char* name;
+    stage::Vec2 down, up;
+    bool opens;
+    const char* pointLine;
+  };
+  const Case cases[] = {
+      {"tap on play", {398, 236}, {398, 236}, true, "ccp(POSX*398,POSY*236)"},
+      {"begins elsewhere, ends on play", {100, 900}, {400, 240}, true, "ccp(POSX*400,POSY*240)"},
+      {"begins on play, ends beside it", {398, 236}, {700, 600}, false, "ccp(POSX*700,POSY*600)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start<SplashActivity>();
+    audio().clearCalls();
+    stage::clearLoggedLines();
+    touchDown(0, c.down.x, c.down.y);
+    frames(1);
+    touchUp(0, c.up.x, c.up.y);
+    frames(1);
+    const std::vector<std::string> expected =
+        c.opens ? std::vector<std::string>{"method called", c.pointLine} : std::vector<std::string>{c.pointLine};
+    std::vector<std::string> lines;
+    for (const std::string& l : logLines())
+      if (l == "method called" || l.rfind("ccp(", 0) == 0) lines.push_back(l);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(sceneName(), c.opens ? "HelloWorld" : "SplashActivity");
+    if (c.opens) {
+      EXPECT_EQ(audio().musicFile(), "main_BG.mp3");
+      EXPECT_TRUE(audio().musicLooping());
+      EXPECT_FLOAT_EQ(audio().musicVolume(), 0.2f);
+    } else {
+      EXPECT_TRUE(audio().callsOf(stage::AudioOp::PlayMusic).empty());
+    }
+  }
+  expectNoMissingPicture();
+}
+
+TEST_F(ScenesTest, MainMenuPictureCycleCountsFrames) {
+  auto* menu = HelloWorld::create();  // driven by hand: one call per frame
+  stage::RefPtr<HelloWorld> keep(menu);
+  struct Step {
+    int call;
+    int opacity;
+    const char* picture;
+  };
+  const Step steps[] = {
+      {1, 252, "main_tiger.png"},      {85, 0, "main_tiger.png"},       {86, 3, "main_elephant.png"},
+      {170, 255, "main_elephant.png"}, {171, 255, "main_elephant.png"}, {172, 252, "main_elephant.png"},
+      {257, 3, "main_duck.png"},       {428, 3, "main_rhino.png"},      {599, 3, "main_giraffe.png"},
+      {770, 3, "main_hippo.png"},      {941, 3, "main_tiger.png"},
+  };
+  const stage::Size size = menu->animalSprite->contentSize();
+  int call = 0;
+  for (const Step& s : steps) {
+    while (call < s.call) {
+      menu->animal1Schedule();
+      ++call;
+    }
+    EXPECT_EQ(menu->animalSprite->opacity(), s.opacity) << "call " << s.call;
+    EXPECT_EQ(pictureOf(menu->animalSprite), s.picture) << "call " << s.call;
+  }
+  EXPECT_EQ(menu->animalSprite->contentSize(), size);
+
+  // In a running menu the cycle is called once a frame.
+  start<HelloWorld>();
+  frames(85);
+  EXPECT_EQ(pictureOf(running<HelloWorld>()->animalSprite), "main_tiger.png");
+  frames(1);
+  EXPECT_EQ(pictureOf(running<HelloWorld>()->animalSprite), "main_elephant.png");
+  expectNoMissingPicture();
+}
+
+TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {
+  auto* picker = start<ChooseViewScreen>();
+  frames(300);
+  const stage::Size item = picker->animalItems[0]->contentSize();
+  EXPECT_NEAR(picker->slidingLayer->positionX(), 0, 1e-3);
+  EXPECT_FLOAT_EQ(picker->slidingLayer->positionY(), 0);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const stage::Vec2 c = centreOf(picker->animalItems[i]);
+    EXPECT_NEAR(c.x, item.width - 250 + i * (item.width + 100), 1e-2);
+    EXPECT_NEAR(c.y, item.height / 2, 1e-2);
+    EXPECT_EQ(picker->animalItems[i]->tag(), 100 + i);
+  }
+  EXPECT_EQ(picker->tagCounter, 106);
+  // Dragged fully left, the hippo's right edge meets the window's.
+  picker->slidingLayer->setPosition(768 - picker->slidingLayer->contentSize().width, 0);
+  frames(5);
+  EXPECT_NEAR(picker->animalItems[5]->convertToWorldSpace({item.width, 0}).x, 768, 1e-2);
+  // Touches above the row's rectangle never move it.
+  const float x = picker->slidingLayer->positionX();
+  drag(400, 800, 100, 800, 5);
+  EXPECT_FLOAT_EQ(picker->slidingLayer->positionX(), x);
+  expectNoMissingPicture();
+}
+
+TEST_F(ScenesTest, TapOnAnAnimalPicksItButADragPicksNothing) {
+  auto* picker = start<ChooseViewScreen>();
+  frames(300);
+  // Bring the giraffe (the fifth) under x 250.
+  picker->slidingLayer->setPosition(250 - picker->slidingLayer->convertToNodeSpace({0, 0}).x -
+                                        (centreOf(picker->animalItems[4]).x - picker->slidingLayer->positionX()),
+                                    0);
+  frames(2);
+  const stage::Vec2 giraffe = centreOf(picker->animalItems[4]);
+
+  drag(giraffe.x, giraffe.y, giraffe.x + 5, giraffe.y, 1);
+  EXPECT_EQ(animal_global, AnimalNone);
+  EXPECT_EQ(sceneName(), "ChooseViewScreen");
+
+  frames(200);  // at rest again
+  const stage::Vec2 again = centreOf(picker->animalItems[4]);
+  tapAt(again);
+  EXPECT_EQ(animal_global, AnimalGiraffe);
+  EXPECT_EQ(sceneName(), "Levelscreen");
+  EXPECT_EQ(pictureOf(running<Levelscreen>()->bathButton), "level_bath_giraffe_normal.png");
+}
+
+TEST_F(ScenesTest, TapOnTheRowWhileItSlidesInActs) {
+  auto* picker = start<ChooseViewScreen>();
+  frames(45);  // the row is still moving
+  int under = -1;
+  for (int i = 0; i < 6; ++i)
+    if (std::abs(centreOf(picker->animalItems[i]).x - 384) < 300) under = i;
+  ASSERT_GE(under, 0);
+  tapAt({centreOf(picker->animalItems[under]).x, 100});
+  EXPECT_EQ(animal_global, under + 1);
+  EXPECT_EQ(sceneName(), "Levelscreen");
+}
+
+TEST_F(ScenesTest, ActivityPickerPagesPerAnimal) {
+  const char* names[] = {"tiger", "elephant", "duck", "rhino", "giraffe", "hippo"};
+  const stage::Vec2 parked{1000000, 100000};
+  for (int animal = AnimalTiger; animal <= AnimalHippo; ++animal) {
+    SCOPED_TRACE(names[animal - 1]);
+    animal_global = animal;
+    auto* level = start<Levelscreen>();
+    const std::string a = names[animal - 1];
+    EXPECT_EQ(pictureOf(level->bathButton), "level_bath_" + a + "_normal.png");
+    EXPECT_EQ(pictureOf(level->hairButton), "level_hair_" + a + "_normal.png");
+    EXPECT_EQ(pictureOf(level->dressupButton), "level_dressup_" + a + "_normal.png");
+    struct Page {
+      stage::Vec2 next, previous;
+      stage::Sprite* shown;
+      stage::Vec2 at;
+    };
+    const Page pages[] = {{{703, 220}, parked, level->bathButton, {384, 475}},
+                          {{703, 220}, {70, 220}, level->hairButton, {384, 475}},
+                          {parked, {70, 220}, level->dressupButton, {384, 442}}};
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(level->page, p + 1);
+      EXPECT_EQ(level->nextArrow->position(), pages[p].next);
+      EXPECT_EQ(level->previousArrow->position(), pages[p].previous);
+      EXPECT_EQ(pages[p].shown->position(), pages[p].at);
+      for (stage::Sprite* other : {level->bathButton, level->hairButton, level->dressupButton})
+        if (other != pages[p].shown) {
+          EXPECT_EQ(other->position(), parked);
+        }
+      if (p < 2) tap(703, 220);  // the arrow turns the page at once, opening nothing
+    }
+    tap(70, 220);
+    tap(70, 220);
+    EXPECT_EQ(level->page, 1);
+    EXPECT_EQ(sceneName(), "Levelscreen");
+  }
+  expectNoMissingPicture();
+}
+
+TEST_F(ScenesTest, ActivityButtonsOpenAllEighteenScenesOnFingerDown) {
+  const char* animals[] = {"Tiger", "Elephant", "Duck", "Rhino", "Giraffe", "Hippo"};
+  const char* activities[] = {"_Bath", "_HairSalon", "_Dressup"};
+  const float buttonY[] = {475, 475, 442};
+  for (int animal = AnimalTiger; animal <= AnimalHippo; ++animal) {
+    for (int page = 0; page < 3; ++page) {
+      const std::string expected = std::string(animals[animal - 1]) + activities[page];
+      SCOPED_TRACE(expected);
+      animal_global = animal;
+      start<Levelscreen>();
+      for (int i = 0; i < page; ++i) tap(703, 220);
+      touchUp(0, 384, buttonY[page]);  // a lift alone opens nothing
+      frames(1);
+      EXPECT_EQ(sceneName(), "Levelscreen");
+      touchDown(0, 384, buttonY[page]);
+      frames(1);
+      EXPECT_EQ(sceneName(), expected);
+      touchUp(0, 384, buttonY[page]);
+      frames(1);
+      expectNoMissingPicture();
+    }
+  }
+  // No animal chosen yet: the set-up pictures and nowhere to go.
+  animal_global = AnimalNone;
+  auto* level = start<Levelscreen>();
+  EXPECT_EQ(pictureOf(level->bathButton), "level_bath_normal.png");
+  touchDown(0, 384, 475);
+  frames(1);
+  EXPECT_EQ(sceneName(), "Levelscreen");
+}
+
+TEST_F(ScenesTest, DressupBackKeyReturnsToItsOwnAnimal) {
+  animal_global = AnimalTiger;
+  start<Levelscreen>();
+  tap(703, 220);
+  tap(703, 220);
+  animal_global = AnimalDuck;  // the dress-up scene stores its own animal anyway
+  touchDown(0, 384, 442);
+  frames(1);
+  backKey();
+  frames(1);
+  EXPECT_EQ(sceneName(), "Levelscreen");
+  EXPECT_EQ(pictureOf(running<Levelscreen>()->bathButton), "level_bath_duck_normal.png");
+}
+
+}  // namespace

@@ -50,11 +50,10 @@ stage::Color3B toColor(const PaintColour& c) {
   return {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)};
 }
 
-// The photo by its full path, decoded before it reaches the texture cache so that a file that exists
-// but does not decode (a torn write) falls back instead of showing a placeholder.
+// The photo by its full path, read afresh each time (never an earlier photo the cache still holds) and
+// decoded before it reaches the cache, so a file that exists but does not decode falls back.
 stage::TexturePtr photoTexture(const std::string& path) {
   auto& cache = stage::TextureCache::instance();
-  if (stage::TexturePtr cached = cache.textureForKey(path)) return cached;
   stage::Image image;
   std::string why;
   if (!image.loadPng(path, &why)) {

@@ -97,10 +97,22 @@ TEST_F(FrameTest, SoundSwitchPerFamily) {
        "choose_sound_off.png"},
       {"Levelscreen", [](FrameTest* t) { t->start<Levelscreen>(); }, "choose_sound_on_normal.png",
        "choose_sound_off.png"},
-      {"Giraffe_Bath", [](FrameTest* t) { t->start<Giraffe_Bath>(); }, "bath_button_soundon.png",
-       "bath_button_soundoff.png"},
-      {"Giraffe_Dressup", [](FrameTest* t) { t->start<Giraffe_Dressup>(); }, "dressup_soundon.png",
-       "dressup_soundoff.png"},
+      // The bath's sound button lies folded under its option button until the column is out.
+      {"Giraffe_Bath",
+       [](FrameTest* t) {
+         t->start<Giraffe_Bath>();
+         t->running<Giraffe_Bath>()->selectAction();
+         for (int i = 0; i < 31; ++i) stage::Director::instance().drawFrame(1.0f / 60);
+       },
+       "bath_button_soundon.png", "bath_button_soundoff.png"},
+      // So does the dress-up's.
+      {"Giraffe_Dressup",
+       [](FrameTest* t) {
+         t->start<Giraffe_Dressup>();
+         t->running<Giraffe_Dressup>()->selectAction();
+         for (int i = 0; i < 31; ++i) stage::Director::instance().drawFrame(1.0f / 60);
+       },
+       "dressup_soundon.png", "dressup_soundoff.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

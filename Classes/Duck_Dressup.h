@@ -1,8 +1,17 @@
 #pragma once
-// Duck_Dressup: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The duck's dress-up: the shared dress-up design over the duck's record.
+#include "Dressup.h"
 
-class Duck_Dressup : public FramedScene<Duck_Dressup, ActivityPlaceholder> {
+// The duck's item panels, one per category it has; null while no duck dress-up scene exists.
+extern SlidingLayer* Dress_ScrollView_duck;
+extern SlidingLayer* Shoes_ScrollView_duck;
+extern SlidingLayer* necklash_ScrollView_duck;
+extern SlidingLayer* Googles_ScrollView_duck;
+extern SlidingLayer* Cap_ScrollView_duck;
+
+const DressupAnimalData& duckDressupData();
+
+class Duck_Dressup : public FramedScene<Duck_Dressup, Dressup> {
  public:
-  Duck_Dressup();
+  Duck_Dressup() : FramedScene(duckDressupData()) {}
 };

@@ -1,8 +1,18 @@
 #pragma once
-// Giraffe_Dressup: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The giraffe's dress-up: the shared dress-up design over the giraffe's record.
+#include "Dressup.h"
 
-class Giraffe_Dressup : public FramedScene<Giraffe_Dressup, ActivityPlaceholder> {
+// The giraffe's item panels, one per category it has; null while no giraffe dress-up scene exists.
+extern SlidingLayer* Dress_ScrollView_giraffe;
+extern SlidingLayer* Earing_ScrollView_giraffe;
+extern SlidingLayer* Shoes_ScrollView_giraffe;
+extern SlidingLayer* necklash_ScrollView_giraffe;
+extern SlidingLayer* Googles_ScrollView_giraffe;
+extern SlidingLayer* Cap_ScrollView_giraffe;
+
+const DressupAnimalData& giraffeDressupData();
+
+class Giraffe_Dressup : public FramedScene<Giraffe_Dressup, Dressup> {
  public:
-  Giraffe_Dressup();
+  Giraffe_Dressup() : FramedScene(giraffeDressupData()) {}
 };

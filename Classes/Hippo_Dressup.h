@@ -1,8 +1,16 @@
 #pragma once
-// Hippo_Dressup: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The hippo's dress-up: the shared dress-up design over the hippo's record.
+#include "Dressup.h"
 
-class Hippo_Dressup : public FramedScene<Hippo_Dressup, ActivityPlaceholder> {
+// The hippo's item panels, one per category it has; null while no hippo dress-up scene exists.
+extern SlidingLayer* Dress_ScrollView_hippo;
+extern SlidingLayer* Shoes_ScrollView_hippo;
+extern SlidingLayer* Googles_ScrollView_hippo;
+extern SlidingLayer* Cap_ScrollView_hippo;
+
+const DressupAnimalData& hippoDressupData();
+
+class Hippo_Dressup : public FramedScene<Hippo_Dressup, Dressup> {
  public:
-  Hippo_Dressup();
+  Hippo_Dressup() : FramedScene(hippoDressupData()) {}
 };

@@ -1,8 +1,17 @@
 #pragma once
-// Rhino_Dressup: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The rhino's dress-up: the shared dress-up design over the rhino's record.
+#include "Dressup.h"
 
-class Rhino_Dressup : public FramedScene<Rhino_Dressup, ActivityPlaceholder> {
+// The rhino's item panels, one per category it has; null while no rhino dress-up scene exists.
+extern SlidingLayer* Dress_ScrollView_rhino;
+extern SlidingLayer* Shoes_ScrollView_rhino;
+extern SlidingLayer* necklash_ScrollView_rhino;
+extern SlidingLayer* Googles_ScrollView_rhino;
+extern SlidingLayer* Cap_ScrollView_rhino;
+
+const DressupAnimalData& rhinoDressupData();
+
+class Rhino_Dressup : public FramedScene<Rhino_Dressup, Dressup> {
  public:
-  Rhino_Dressup();
+  Rhino_Dressup() : FramedScene(rhinoDressupData()) {}
 };

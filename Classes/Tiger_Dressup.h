@@ -1,8 +1,18 @@
 #pragma once
-// Tiger_Dressup: the scene's frame, background, sound and home buttons and back key, until its activity lands.
-#include "ActivityPlaceholder.h"
+// The tiger's dress-up: the shared dress-up design over the tiger's record.
+#include "Dressup.h"
 
-class Tiger_Dressup : public FramedScene<Tiger_Dressup, ActivityPlaceholder> {
+// The tiger's item panels, one per category it has; null while no tiger dress-up scene exists.
+extern SlidingLayer* Dress_ScrollView_tiger;
+extern SlidingLayer* Earing_ScrollView_tiger;
+extern SlidingLayer* Shoes_ScrollView_tiger;
+extern SlidingLayer* necklash_ScrollView_tiger;
+extern SlidingLayer* Googles_ScrollView_tiger;
+extern SlidingLayer* Cap_ScrollView_tiger;
+
+const DressupAnimalData& tigerDressupData();
+
+class Tiger_Dressup : public FramedScene<Tiger_Dressup, Dressup> {
  public:
-  Tiger_Dressup();
+  Tiger_Dressup() : FramedScene(tigerDressupData()) {}
 };

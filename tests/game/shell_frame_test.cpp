@@ -105,8 +105,14 @@ TEST_F(FrameTest, SoundSwitchPerFamily) {
          for (int i = 0; i < 31; ++i) stage::Director::instance().drawFrame(1.0f / 60);
        },
        "bath_button_soundon.png", "bath_button_soundoff.png"},
-      {"Giraffe_Dressup", [](FrameTest* t) { t->start<Giraffe_Dressup>(); }, "dressup_soundon.png",
-       "dressup_soundoff.png"},
+      // So does the dress-up's.
+      {"Giraffe_Dressup",
+       [](FrameTest* t) {
+         t->start<Giraffe_Dressup>();
+         t->running<Giraffe_Dressup>()->selectAction();
+         for (int i = 0; i < 31; ++i) stage::Director::instance().drawFrame(1.0f / 60);
+       },
+       "dressup_soundon.png", "dressup_soundoff.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

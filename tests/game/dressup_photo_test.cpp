@@ -223,7 +223,7 @@ TEST_F(DressupPhotoTest, AFailedWriteKeepsThePreviousPhoto) {
   stage::clearLoggedLines();
   takePhoto();
   EXPECT_EQ(runningSceneName(), "Design");
-  EXPECT_TRUE(logged("error: the photo was not written"));
+  EXPECT_TRUE(logged("error: the photo was not written to "));
   EXPECT_EQ(fileBytes(DressupPhoto::path()), before);
 }
 

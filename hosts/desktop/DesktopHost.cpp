@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "AndroidJNI.h"
 #include "NativeEntry.h"
 #include "audio/Audio.h"
 #include "audio/DeviceAudio.h"
 #include "core/Director.h"
+#include "platform/MessageBoxWindow.h"
 #include "render/Image.h"
 #include "render/gles/GlesRenderer.h"
 
@@ -33,6 +35,7 @@ bool saveFrame(const std::string& file) {
 int DesktopHost::run(unsigned long maxFrames, const std::string& shotFile) {
   auto audio = std::make_shared<stage::DeviceAudio>();
   stage::Audio::shared().setBackend(audio);
+  stage::setMessageBoxPresenter(std::make_shared<stage::MessageBoxWindow>());
   onLoad(nullptr);
   auto renderer = std::make_unique<stage::GlesRenderer>();
   if (!renderer->ok()) {
@@ -130,6 +133,10 @@ void DesktopHost::handle(const SDL_Event& e) {
         bannerIndex_ = (bannerIndex_ + 1) % 3;
         std::fprintf(stderr, "zumiko: banner notice %s\n", notice);
         bannerNotice(notice);
+      } else if (e.key.keysym.sym == SDLK_a) {
+        AndroidJNI::isAdColonyAdAvailable();  // the video-ad network's notices
+      } else if (e.key.keysym.sym == SDLK_v) {
+        AndroidJNI::AdColonyVideoShown();
       }
       break;
     default:

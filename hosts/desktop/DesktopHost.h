@@ -4,6 +4,7 @@
 //   left mouse button            finger 0 (Ctrl/Shift at press: two mirrored fingers, for pinches)
 //   Escape, Backspace            the back key
 //   B                            a banner notice, cycling "100", "90", "50"
+//   A, V                         the video-ad notices: ad available, video shown (each a message box)
 //   minimise, focus lost         pause (fingers down are cancelled); restore, focus back: resume
 //   the close button             a clean quit
 #include <string>

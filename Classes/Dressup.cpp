@@ -188,6 +188,10 @@ void Dressup::prevAction() {
   if (!inert_) goTo(animal_.previousScene, Effects::StopAll);
 }
 
+void Dressup::backKeyPressed() {
+  if (!inert_) SceneFrame::backKeyPressed();  // to the activity picker, effects left playing
+}
+
 // ---- categories and items ----
 
 void Dressup::Product_selectionAction(stage::MenuItem* sender) {

@@ -169,6 +169,11 @@ TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
 TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   auto tex = cornersTexture();
   auto target = renderer->createTarget(4, 4);
+  auto painted = renderer->createTarget(4, 4);
+  renderer->beginTarget(*painted);
+  const auto stroke = rectQuad(0, 0, 2, 4, {0, 0, 255, 255});
+  renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &stroke, 1);
+  renderer->endTarget();
   begin();
   const auto q = rectQuad(0, 0, kW, kH);
   renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
@@ -186,6 +191,10 @@ TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &dot, 1);
   renderer->endTarget();
   EXPECT_TRUE(near(at(renderer->readTarget(*target), 4, 4, 2, 2), {0, 255, 0, 255}));
+  // The context survived here, so the painting did too.
+  const auto kept = renderer->readTarget(*painted);
+  EXPECT_TRUE(near(at(kept, 4, 4, 1, 3), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(kept, 4, 4, 3, 0), {0, 0, 0, 0}));
 }
 
 TEST_F(EglTest, DroppedTexturesAndTargetsLeaveTheRendererWorking) {

@@ -328,9 +328,22 @@ void GlesRenderer::reinitialise() {
   // Names of a lost context are unknown to the new one (deleting them there is a no-op); in a context
   // that survived they are freed. Either way nothing made before this point is used again.
   batch_.clear();
-  for (GlesRenderTarget* t : targets_) {
+  // A target whose framebuffer survived (the context was not really lost) keeps its pixels: a canvas
+  // painted on before the re-initialisation still shows the painting.
+  std::vector<std::vector<std::uint8_t>> kept(targets_.size());
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    GlesRenderTarget* t = targets_[i];
     GLuint fb = t->framebuffer();
-    if (fb != 0) glDeleteFramebuffers(1, &fb);
+    if (fb == 0) continue;
+    if (glIsFramebuffer(fb) == GL_TRUE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, fb);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        kept[i].resize(static_cast<std::size_t>(std::max(1, t->width)) * std::max(1, t->height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, std::max(1, t->width), std::max(1, t->height), GL_RGBA, GL_UNSIGNED_BYTE, kept[i].data());
+      }
+    }
+    glDeleteFramebuffers(1, &fb);
   }
   destroyObjects();
   {
@@ -341,7 +354,7 @@ void GlesRenderer::reinitialise() {
   }
   createObjects();
   if (ok_)
-    for (GlesRenderTarget* t : targets_) t->createObjects();
+    for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i]->createObjects(kept[i].empty() ? nullptr : &kept[i]);
   stack_.clear();
   target_ = nullptr;
   cache_.bindFramebuffer(main_.framebuffer);

@@ -279,6 +279,7 @@ std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int heig
 }
 
 void GlesRenderer::forgetTarget(GlesRenderTarget* target) {
+  makeCurrent();  // the target's framebuffer is deleted next, in this renderer's context
   flush();
   std::erase(targets_, target);
   if (target_ == target) endTarget();

@@ -214,4 +214,25 @@ TEST_F(EglTest, DroppedTexturesAndTargetsLeaveTheRendererWorking) {
   }
 }
 
+TEST_F(EglTest, TargetsOfAnotherRendererAreIgnored) {
+  stage::RenderTargetData foreign;  // what a null renderer hands out
+  foreign.width = foreign.height = 4;
+  std::string why;
+  auto other = stage::createEglRenderer(4, 4, why);
+  ASSERT_TRUE(other);
+  auto theirs = other->createTarget(4, 4);
+  other.reset();  // its context goes; ours is current again
+  for (stage::RenderTargetData* t : {&foreign, theirs.get()}) {
+    renderer->beginTarget(*t);
+    renderer->clearTarget(1, 0, 0, 1);
+    renderer->endTarget();
+    EXPECT_TRUE(renderer->readTarget(*t).empty());
+  }
+  // Nothing went astray: the main surface still draws.
+  begin();
+  const auto q = rectQuad(0, 0, kW, kH, {0, 255, 0, 255});
+  renderer->drawQuads(nullptr, stage::BlendFunc::premultiplied(), &q, 1);
+  EXPECT_TRUE(near(at(frame(), kW, kH, 2, 2), {0, 255, 0, 255}));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "IdleLoop.h"
 #include "MenuTouchDown.h"
 #include "action/Actions.h"
 #include "audio/Audio.h"
@@ -41,11 +42,6 @@ constexpr std::uint8_t kFoamFull = 255;
 constexpr std::uint8_t kPatchOpacity = 150;
 constexpr int kDripFrames = 30;
 constexpr int kBlowFrames = 5;
-
-stage::FiniteTimeAction* swing(float first, float second) {
-  return stage::Sequence::create(
-      {stage::RotateTo::create(0.5f, first), stage::RotateTo::create(0.2f, second), stage::DelayTime::create(3.0f)});
-}
 
 std::string numbered(const char* pattern, int n) {
   char name[64];
@@ -166,26 +162,14 @@ void Bath::onExit() {
 // ---- idle loops and flying bubbles ----
 
 void Bath::tigerAnimation() {
-  auto* frames = stage::Animation::create(0.1f);
-  for (const char* frame : animal_.idleFrames) frames->addFrameWithFileName(frame);
-  for (int i = 0; i < animal_.restRepeats; ++i) frames->addFrameWithFileName(animal_.restFrame);
-  auto* loop = stage::RepeatForever::create(stage::Animate::create(frames));
-  loop->setTag(kIdleFaceTag);
-  animalFace->stopActionByTag(kIdleFaceTag);
-  animalFace->runAction(loop);
+  IdleLoop::play(animalFace, IdleLoop::row(animal_.idleFrames, animal_.restFrame, animal_.restRepeats), kIdleFaceTag);
 }
 
 void Bath::faceTailRotation() {
   if (const BathTail* tail = animal_.tail) {
-    auto* tailLoop = stage::RepeatForever::create(swing(tail->firstAngle, tail->secondAngle));
-    tailLoop->setTag(kTailSwingTag);
-    animalTail->stopActionByTag(kTailSwingTag);
-    animalTail->runAction(tailLoop);
+    IdleLoop::swing(animalTail, {tail->firstAngle, tail->secondAngle}, kTailSwingTag);
   }
-  auto* faceLoop = stage::RepeatForever::create(swing(5, 0));
-  faceLoop->setTag(kFaceSwingTag);
-  animalFace->stopActionByTag(kFaceSwingTag);
-  animalFace->runAction(faceLoop);
+  IdleLoop::swing(animalFace, {5, 0}, kFaceSwingTag);
 }
 
 void Bath::flyBubbleAction() {

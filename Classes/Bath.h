@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BathAnimal.h"
+#include "IdleLoop.h"
 #include "OptionColumn.h"
 #include "SceneFrame.h"
 
@@ -42,9 +43,9 @@ class Bath : public SceneFrame {
   static constexpr int kFlyBubbles = 10;
   static constexpr int kToolCount = 4;
   // Action tags of the idle loops, so a restart replaces a running loop instead of doubling it.
-  static constexpr int kIdleFaceTag = 7001;
-  static constexpr int kFaceSwingTag = 7002;
-  static constexpr int kTailSwingTag = 7003;
+  static constexpr int kIdleFaceTag = IdleLoop::kFaceLoopTag;
+  static constexpr int kFaceSwingTag = IdleLoop::kFaceSwingTag;
+  static constexpr int kTailSwingTag = IdleLoop::kTailSwingTag;
 
   // Shared by every animal (BathShared.cpp).
   static const std::array<BathPoint, 27> sprayPoints;

@@ -1,12 +1,12 @@
 #include "Dressup.h"
 
 #include "DressupPhoto.h"
+#include "IdleLoop.h"
 #include "MenuPanel.h"
 #include "SlidingLayer.h"
 #include "action/Animate.h"
 #include "action/DelayTime.h"
 #include "action/RepeatForever.h"
-#include "action/RotateTo.h"
 #include "action/ScaleTo.h"
 #include "action/Sequence.h"
 #include "platform/Random.h"
@@ -188,6 +188,10 @@ void Dressup::prevAction() {
   if (!inert_) goTo(animal_.previousScene, Effects::StopAll);
 }
 
+void Dressup::backKeyPressed() {
+  if (!inert_) SceneFrame::backKeyPressed();  // to the activity picker, effects left playing
+}
+
 // ---- categories and items ----
 
 void Dressup::Product_selectionAction(stage::MenuItem* sender) {
@@ -240,16 +244,14 @@ void Dressup::stopDressupStarAnimation() {
 
 void Dressup::TigerAnimation() {
   // A new run every period: it neither stops an earlier run nor puts the rest picture back.
-  auto* animation = stage::Animation::create(animal_.frameDelay);
-  for (int frame : animal_.frames) animation->addFrameWithFileName(dressupBodyPicture(animal_, frame));
-  body->runAction(stage::Animate::create(animation));
+  std::vector<std::string> pictures;
+  for (int frame : animal_.frames) pictures.push_back(dressupBodyPicture(animal_, frame));
+  body->runAction(stage::Animate::create(IdleLoop::animation(pictures, animal_.frameDelay)));
 }
 
 void Dressup::faceTailRotation() {
   if (!tail) return;
-  tail->runAction(stage::RepeatForever::create(
-      stage::Sequence::create({stage::RotateTo::create(1.0f, animal_.tail->angleA),
-                               stage::RotateTo::create(0.5f, animal_.tail->angleB), stage::DelayTime::create(3.0f)})));
+  IdleLoop::swing(tail, {animal_.tail->angleA, animal_.tail->angleB, 1.0f, 0.5f}, IdleLoop::kTailSwingTag);
 }
 
 // ---- the photo ----

@@ -36,6 +36,7 @@ class Dressup : public SceneFrame {
   void homeAction();
   void levelAction();
   void prevAction();
+  void backKeyPressed() override;
 
   // ---- categories and items ----
   void createSlidingLayer();

@@ -1,19 +1,20 @@
 #pragma once
-// The photo of a dress-up: a node tree drawn into an off-screen RGBA target of the window's size,
-// then written as "Image_Save.png" (RGB, 8 bits, no alpha, top row first) in the writable directory,
-// the paint scene's background. The file is written beside the old one and renamed over it, so a
-// failed write logs an error and leaves the previous photo whole.
+// The photo of a dress-up: a node tree drawn into an off-screen RGBA render texture of the window's
+// size, then written as "Image_Save.png" (RGB, 8 bits, no alpha, top row first) in the writable
+// directory, the paint scene's background. The file is written beside the old one and renamed over
+// it, so a failed write logs an error and leaves the previous photo whole.
 //
 //   DressupPhoto photo(768, 1024);
 //   photo.capture(scene);   // draws the tree as it stands now
 //   photo.save();           // false (and logged) when nothing could be written
-#include <memory>
 #include <string>
+
+#include "base/RefPtr.h"
+#include "scene/RenderTexture.h"
 
 namespace stage {
 class Node;
-class RenderTargetData;
-}  // namespace stage
+}
 
 class DressupPhoto {
  public:
@@ -22,16 +23,11 @@ class DressupPhoto {
   static std::string path();
 
   DressupPhoto(int width, int height);
-  ~DressupPhoto();
-  DressupPhoto(const DressupPhoto&) = delete;
-  DressupPhoto& operator=(const DressupPhoto&) = delete;
 
   void capture(stage::Node* root);
   bool save();
 
  private:
-  int width_;
-  int height_;
-  std::unique_ptr<stage::RenderTargetData> target_;
+  stage::RefPtr<stage::RenderTexture> target_;
   bool captured_ = false;
 };

@@ -7,6 +7,18 @@
 #include "platform/JavaClasses.h"
 #include "platform/JavaSide.h"
 
+namespace {
+GameApplication* current = nullptr;
+}
+
+GameApplication::GameApplication() { current = this; }
+
+GameApplication::~GameApplication() {
+  if (current == this) current = nullptr;
+}
+
+GameApplication* GameApplication::shared() { return current; }
+
 bool GameApplication::applicationDidFinishLaunching() {
   auto& director = stage::Director::instance();
   director.setViewBound(true);

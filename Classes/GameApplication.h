@@ -10,8 +10,10 @@
 
 class GameApplication : private stage::Application {
  public:
-  GameApplication() = default;
-  ~GameApplication() override = default;
+  GameApplication();
+  ~GameApplication() override;
+  // The one application, or null before it exists (the Java bridge's full-screen ad asks for it).
+  static GameApplication* shared();
 
   using stage::Application::run;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "IdleLoop.h"
 #include "MenuPanel.h"
 #include "action/Actions.h"
 #include "audio/Audio.h"
@@ -253,17 +254,11 @@ void HairSalon::stopScissorLoop() {
 
 // ---------------------------------------------------------------- idle loops
 
-void HairSalon::tigerAnimation() {
-  auto* animation = stage::Animation::create(kFrameSeconds);
-  for (const std::string& frame : animal_.idleLoop()) animation->addFrameWithFileName(frame);
-  face->runAction(stage::RepeatForever::create(stage::Animate::create(animation)));
-}
+void HairSalon::tigerAnimation() { IdleLoop::play(face, animal_.idleLoop(), IdleLoop::kFaceLoopTag); }
 
 void HairSalon::faceTailRotation() {
   if (!tail) return;
-  tail->runAction(stage::RepeatForever::create(
-      stage::Sequence::create({stage::RotateTo::create(0.5f, animal_.tail->swingA),
-                               stage::RotateTo::create(0.2f, animal_.tail->swingB), stage::DelayTime::create(3)})));
+  IdleLoop::swing(tail, {animal_.tail->swingA, animal_.tail->swingB}, IdleLoop::kTailSwingTag);
 }
 
 // ---------------------------------------------------------------- picking a tool

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "IdleLoop.h"
+
 namespace {
 
 std::string numbered(const char* pattern, int number) {
@@ -13,9 +15,7 @@ std::string numbered(const char* pattern, int number) {
 }  // namespace
 
 std::vector<std::string> HairSalonAnimal::idleLoop() const {
-  std::vector<std::string> frames(idleFrames.begin(), idleFrames.end());
-  frames.insert(frames.end(), static_cast<std::size_t>(idleFillCount), idleFill);
-  return frames;
+  return IdleLoop::row(idleFrames, idleFill, idleFillCount);
 }
 
 std::string HairSalonAnimal::tuftPicture(int tuft) { return numbered("bath_dryer_ani%d_ipad.png", (tuft - 1) % 5 + 1); }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "GameApplication.h"
 #include "base/Log.h"
-#include "core/Application.h"
 #include "platform/JavaClasses.h"
 #include "platform/JavaSide.h"
 #include "platform/UserDefaults.h"
@@ -30,9 +30,8 @@ void demoClass::OrvoPromotion_ShowHomeScreenPopup(bool mainScreen) {
 }
 
 void demoClass::ShowFullScreenAd() {
-  // The application's ad call; before the application exists there is no one to show it.
-  if (!stage::Application::instance()) return;
-  stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
+  // Before the application exists there is no one to show it.
+  if (GameApplication* app = GameApplication::shared()) app->ShowFullScreenAd();
 }
 
 void demoClass::OpenMorePage() { stage::javaSide().callStaticVoid(stage::java::kActivity, "openMoreApps", "()V"); }

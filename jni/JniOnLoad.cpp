@@ -2,5 +2,12 @@
 #include <jni.h>
 
 #include "NativeEntry.h"
+#include "platform/UserDefaults.h"
 
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) { return zumiko::onLoad(vm); }
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  const jint version = zumiko::onLoad(vm);
+  // The store (and the writable directory it lives in) is set up here, before a notice can arrive on
+  // another thread.
+  stage::UserDefaults::shared();
+  return version;
+}

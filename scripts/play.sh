@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target zumiko zumiko-headless assets
+cmake --build --preset release -j "$(nproc)" --target zumiko_desktop zumiko-headless assets
 exec build/release/hosts/desktop/zumiko "$@"

@@ -16,7 +16,8 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-  if (target_) target_->setPosition(t >= 1 ? end_ : start_ + (end_ - start_) * t);
+  // Exactly the end at t = 1; an easing that overshoots (t > 1 for a while) carries the node past it.
+  if (target_) target_->setPosition(t == 1 ? end_ : start_ + (end_ - start_) * t);
 }
 
 }  // namespace stage

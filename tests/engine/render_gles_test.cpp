@@ -169,6 +169,11 @@ TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
 TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   auto tex = cornersTexture();
   auto target = renderer->createTarget(4, 4);
+  auto painted = renderer->createTarget(4, 4);
+  renderer->beginTarget(*painted);
+  const auto stroke = rectQuad(0, 0, 2, 4, {0, 0, 255, 255});
+  renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &stroke, 1);
+  renderer->endTarget();
   begin();
   const auto q = rectQuad(0, 0, kW, kH);
   renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), &q, 1);
@@ -186,6 +191,10 @@ TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &dot, 1);
   renderer->endTarget();
   EXPECT_TRUE(near(at(renderer->readTarget(*target), 4, 4, 2, 2), {0, 255, 0, 255}));
+  // The context survived here, so the painting did too.
+  const auto kept = renderer->readTarget(*painted);
+  EXPECT_TRUE(near(at(kept, 4, 4, 1, 3), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(kept, 4, 4, 3, 0), {0, 0, 0, 0}));
 }
 
 TEST_F(EglTest, DroppedTexturesAndTargetsLeaveTheRendererWorking) {
@@ -203,6 +212,27 @@ TEST_F(EglTest, DroppedTexturesAndTargetsLeaveTheRendererWorking) {
     renderer->drawQuads(shown.get(), BlendFunc::premultiplied(), &q, 1);
     EXPECT_TRUE(near(at(frame(), kW, kH, 3, 3), {0, 0, 0, 0}));
   }
+}
+
+TEST_F(EglTest, TargetsOfAnotherRendererAreIgnored) {
+  stage::RenderTargetData foreign;  // what a null renderer hands out
+  foreign.width = foreign.height = 4;
+  std::string why;
+  auto other = stage::createEglRenderer(4, 4, why);
+  ASSERT_TRUE(other);
+  auto theirs = other->createTarget(4, 4);
+  other.reset();  // its context goes; ours is current again
+  for (stage::RenderTargetData* t : {&foreign, theirs.get()}) {
+    renderer->beginTarget(*t);
+    renderer->clearTarget(1, 0, 0, 1);
+    renderer->endTarget();
+    EXPECT_TRUE(renderer->readTarget(*t).empty());
+  }
+  // Nothing went astray: the main surface still draws.
+  begin();
+  const auto q = rectQuad(0, 0, kW, kH, {0, 255, 0, 255});
+  renderer->drawQuads(nullptr, stage::BlendFunc::premultiplied(), &q, 1);
+  EXPECT_TRUE(near(at(frame(), kW, kH, 2, 2), {0, 255, 0, 255}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Fixture of the bath tests: a fresh engine per test, the six baths as a table, fingers by design point.
+// Fixture of the bath tests: the shared engine fixture with seeded random numbers, the six baths as a
+// table, fingers by design point.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "Giraffe_Bath.h"
 #include "Hippo_Bath.h"
 #include "Rhino_Bath.h"
+#include "StageTest.h"
 #include "Tiger_Bath.h"
 #include "audio/Audio.h"
 #include "audio/RecordingAudio.h"
@@ -56,30 +58,24 @@ inline void PrintTo(const BathCase& c, std::ostream* os) { *os << c.name; }
 
 inline std::string caseName(const testing::TestParamInfo<BathCase>& info) { return info.param.name; }
 
-class BathTest : public testing::Test {
+class BathTest : public StageTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
-
   void SetUp() override {
-    stage::Director::resetForTests();
+    StageTest::SetUp();
     resetGameGlobals();
-    stage::FileUtils::instance().setAssetsDirectory(ZUMIKO_TEST_ASSETS_DIR);
-    auto& d = stage::Director::instance();
-    d.view().setFrameSize(768, 1024);
-    d.view().setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::ExactFit);
     stage::random::seed(1234);
-    stage::clearLoggedLines();
   }
   void TearDown() override {
-    stage::Director::resetForTests();
+    StageTest::TearDown();
     stage::random::useSystem();
   }
 
-  // Builds the scene with its own factory and runs it.
+  // Builds the scene with its own factory and runs it; every picture of its set-up must be there.
   Bath* open(stage::Scene* (*factory)()) {
     stage::TextureCache::instance().resetPlaceholderCount();
     stage::Director::instance().runWithScene(factory());
     bath = running();
+    expectNoMissingPicture();
     return bath;
   }
   Bath* running() const {
@@ -91,17 +87,16 @@ class BathTest : public testing::Test {
     return scene && scene->mainLayer() ? scene->mainLayer()->className() : "";
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage::Director::instance().drawFrame(kFrame);
-  }
+  // One touch phase of one finger at a design point, then a frame.
   void touch(stage::TouchPhase phase, int id, stage::Vec2 at) {
-    stage::Director::instance().queueDesignTouches(phase, {{id, at}});
+    touches(phase, {{id, at}});
     frames(1);
   }
   void down(stage::Vec2 at, int id = 0) { touch(stage::TouchPhase::Began, id, at); }
   void move(stage::Vec2 at, int id = 0) { touch(stage::TouchPhase::Moved, id, at); }
   void up(stage::Vec2 at, int id = 0) { touch(stage::TouchPhase::Ended, id, at); }
   void cancel(stage::Vec2 at, int id = 0) { touch(stage::TouchPhase::Cancelled, id, at); }
+  using StageTest::tap;
   void tap(stage::Vec2 at, int id = 0) {
     down(at, id);
     up(at, id);
@@ -120,14 +115,6 @@ class BathTest : public testing::Test {
     return sprite && sprite->texture() ? sprite->texture()->name() : "";
   }
   static stage::RecordingAudio& audio() { return *stage::Audio::shared().recorder(); }
-  static bool logged(const std::string& text) {
-    for (const std::string& line : stage::loggedLines()) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Whether the built pictures are there (without them every picture is a placeholder).
-  static bool assetsBuilt() { return stage::FileUtils::instance().isFileExist("bath_bg.png"); }
   static int visibleCount(const std::vector<stage::Sprite*>& sprites) {
     int n = 0;
     for (const stage::Sprite* s : sprites) n += s->isVisible() ? 1 : 0;

@@ -5,34 +5,20 @@
 #include <vector>
 
 #include "OptionColumn.h"
-#include "core/Director.h"
+#include "StageTest.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
-#include "scene/Scene.h"
 
 namespace {
 
-using stage::Director;
-using stage::TouchPhase;
 using stage::Vec2;
 
-constexpr float kFrame = 1.0f / 60;
-
 // A layer with the bath's column: four buttons under the option button at (710, 812).
-struct ColumnHost {
-  stage::Layer* layer = nullptr;
-  OptionColumn column;
-  std::vector<stage::Menu*> buttons;
-  stage::Menu* option = nullptr;
-  std::vector<std::string> fired;
-
-  ColumnHost() {
-    Director::resetForTests();
-    Director::instance().view().setFrameSize(768, 1024);
-    Director::instance().view().setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::ExactFit);
-    stage::Scene* scene = stage::Scene::create();
+class OptionColumnTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
     layer = stage::Layer::create();
-    scene->addChild(layer);
     column.begin(layer, {710, 812}, 1, 1);
     const struct {
       const char* name;
@@ -48,89 +34,80 @@ struct ColumnHost {
       column.toggle();
     });
     column.foldIn();
-    Director::instance().runWithScene(scene);
+    runLayer(layer);
+    expectNoMissingPicture();
   }
-  ~ColumnHost() { Director::resetForTests(); }
+  void tap(Vec2 at) { StageTest::tap(at.x, at.y); }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().drawFrame(kFrame);
-  }
-  void tap(Vec2 at) {
-    Director::instance().queueDesignTouches(TouchPhase::Began, {{0, at}});
-    frames(1);
-    Director::instance().queueDesignTouches(TouchPhase::Ended, {{0, at}});
-    frames(1);
-  }
+  stage::Layer* layer = nullptr;
+  OptionColumn column;
+  std::vector<stage::Menu*> buttons;
+  stage::Menu* option = nullptr;
+  std::vector<std::string> fired;
 };
 
-TEST(OptionColumn, FoldedInOnlyTheOptionButtonAnswers) {
-  ColumnHost host;
-  EXPECT_EQ(host.column.menuOpen(), 0);
-  for (stage::Menu* b : host.buttons) {
+TEST_F(OptionColumnTest, FoldedInOnlyTheOptionButtonAnswers) {
+  EXPECT_EQ(column.menuOpen(), 0);
+  for (stage::Menu* b : buttons) {
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(b->position(), Vec2(710, 812));
   }
-  host.tap({710, 812});
-  EXPECT_EQ(host.fired, std::vector<std::string>{"option"});
+  tap({710, 812});
+  EXPECT_EQ(fired, std::vector<std::string>{"option"});
 }
 
-TEST(OptionColumn, FoldsOutInHalfASecondAndBack) {
-  ColumnHost host;
-  host.tap({710, 812});  // two frames of the fold have run
-  EXPECT_EQ(host.column.menuOpen(), 1);
-  for (stage::Menu* b : host.buttons) EXPECT_TRUE(b->isEnabled());
-  host.frames(30);
+TEST_F(OptionColumnTest, FoldsOutInHalfASecondAndBack) {
+  tap({710, 812});  // two frames of the fold have run
+  EXPECT_EQ(column.menuOpen(), 1);
+  for (stage::Menu* b : buttons) EXPECT_TRUE(b->isEnabled());
+  frames(30);
   const float kOut[] = {192, 342, 492, 642};
-  for (std::size_t i = 0; i < host.buttons.size(); ++i) {
-    EXPECT_EQ(host.buttons[i]->position(), Vec2(710, kOut[i])) << i;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(buttons[i]->position(), Vec2(710, kOut[i])) << i;
   }
-  EXPECT_EQ(host.option->position(), Vec2(710, 812));
+  EXPECT_EQ(option->position(), Vec2(710, 812));
 
-  host.tap({710, 492});  // the sound button, now out
-  host.tap({710, 812});
-  EXPECT_EQ(host.fired, (std::vector<std::string>{"option", "sound", "option"}));
-  EXPECT_EQ(host.column.menuOpen(), 0);
-  for (stage::Menu* b : host.buttons) EXPECT_FALSE(b->isEnabled());
-  host.frames(30);
-  for (stage::Menu* b : host.buttons) EXPECT_EQ(b->position(), Vec2(710, 812));
+  tap({710, 492});  // the sound button, now out
+  tap({710, 812});
+  EXPECT_EQ(fired, (std::vector<std::string>{"option", "sound", "option"}));
+  EXPECT_EQ(column.menuOpen(), 0);
+  for (stage::Menu* b : buttons) EXPECT_FALSE(b->isEnabled());
+  frames(30);
+  for (stage::Menu* b : buttons) EXPECT_EQ(b->position(), Vec2(710, 812));
 }
 
-TEST(OptionColumn, ButtonsWorkWhileStillSlidingOut) {
-  ColumnHost host;
-  host.tap({710, 812});
-  host.frames(10);  // 11 of the fold's 30 frames
-  const Vec2 home = host.buttons[0]->position();
+TEST_F(OptionColumnTest, ButtonsWorkWhileStillSlidingOut) {
+  tap({710, 812});
+  frames(10);  // 11 of the fold's 30 frames
+  const Vec2 home = buttons[0]->position();
   ASSERT_GT(home.y, 192.0f);
   ASSERT_LT(home.y, 812.0f);
-  host.tap(home);
-  EXPECT_EQ(host.fired.back(), "home");
+  tap(home);
+  EXPECT_EQ(fired.back(), "home");
 }
 
-TEST(OptionColumn, SecondTapMidFoldTurnsBackFromWhereTheButtonsAre) {
-  ColumnHost host;
-  host.tap({710, 812});
-  host.frames(14);  // 15 of 30 frames: halfway out
-  EXPECT_NEAR(host.buttons[0]->position().y, 812 - (812 - 192) * 0.5f, 1.0f);
-  host.tap({710, 812});
-  EXPECT_FALSE(host.buttons[0]->isEnabled());
+TEST_F(OptionColumnTest, SecondTapMidFoldTurnsBackFromWhereTheButtonsAre) {
+  tap({710, 812});
+  frames(14);  // 15 of 30 frames: halfway out
+  EXPECT_NEAR(buttons[0]->position().y, 812 - (812 - 192) * 0.5f, 1.0f);
+  tap({710, 812});
+  EXPECT_FALSE(buttons[0]->isEnabled());
   // The later move wins from the first frame on: the button heads back up from where it was.
-  const float turned = host.buttons[0]->position().y;
-  host.frames(1);
-  EXPECT_GT(host.buttons[0]->position().y, turned);
-  host.frames(30);
-  for (stage::Menu* b : host.buttons) EXPECT_EQ(b->position(), Vec2(710, 812));
-  EXPECT_EQ(host.column.menuOpen(), 0);
+  const float turned = buttons[0]->position().y;
+  frames(1);
+  EXPECT_GT(buttons[0]->position().y, turned);
+  frames(30);
+  for (stage::Menu* b : buttons) EXPECT_EQ(b->position(), Vec2(710, 812));
+  EXPECT_EQ(column.menuOpen(), 0);
 }
 
-TEST(OptionColumn, PointsFollowTheDesignScalesAndTheOffset) {
-  Director::resetForTests();
-  stage::Layer* layer = stage::Layer::create();
-  OptionColumn column;
-  column.begin(layer, {710, 812}, 2, 0.5f, 30);
-  stage::Menu* next = column.addButton("bath_button_next.png", {}, {710, 642});
+TEST_F(OptionColumnTest, PointsFollowTheDesignScalesAndTheOffset) {
+  stage::Layer* other = stage::Layer::create();
+  OptionColumn scaled;
+  scaled.begin(other, {710, 812}, 2, 0.5f, 30);
+  stage::Menu* next = scaled.addButton("bath_button_next.png", {}, {710, 642});
   EXPECT_EQ(next->position(), Vec2(1420, 436));
-  EXPECT_EQ(column.foldedOutPoint(0), Vec2(1420, 351));
-  Director::resetForTests();
+  EXPECT_EQ(scaled.foldedOutPoint(0), Vec2(1420, 351));
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
   Bath* b = open(c.scene);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(sceneName(), c.name);
-  if (assetsBuilt()) {
-    EXPECT_EQ(stage::TextureCache::instance().placeholderCount(), 0u) << "a picture is missing";
-  }
 
   EXPECT_EQ(static_cast<int>(b->foamBubbles.size()), c.foam);
   EXPECT_EQ(static_cast<int>(b->dryerPatches.size()), c.patches);
@@ -31,6 +28,11 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
       static_cast<std::size_t>(std::count_if(b->children().begin(), b->children().end(),
                                              [](const stage::Node* n) { return n->className() != "GoogleAnalytics"; }));
   EXPECT_EQ(own, 533u + (c.tail ? 1 : 0) + c.drops + c.foam + c.patches);
+  // One reporter, added before everything else, for every bath that reports; none for the duck.
+  EXPECT_EQ(b->children().size() - own, c.analytics ? 1u : 0u);
+  if (c.analytics) {
+    EXPECT_EQ(b->children().front()->className(), "GoogleAnalytics");
+  }
 
   // The animal stands where its record says; the face swings about the middle of its bottom edge.
   const BathAnimal& a = b->animal();

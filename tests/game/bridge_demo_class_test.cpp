@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "GameApplication.h"
 #include "base/Log.h"
-#include "core/Application.h"
 #include "demoClass.h"
 #include "platform/HostJavaSide.h"
 #include "platform/JavaClasses.h"
@@ -17,23 +17,16 @@ const std::string kApp = "com/quobrin/zumiko/Zumiko";
 const std::string kSelf = "()Lcom/quobrin/zumiko/Zumiko;";
 const std::string kText = "(Ljava/lang/String;)V";
 
-// An application object, as the game has one once it runs.
-struct RunningApp : stage::Application {
-  bool applicationDidFinishLaunching() override { return true; }
-  void applicationDidEnterBackground() override {}
-  void applicationWillEnterForeground() override {}
-};
-
 class Bridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    app = std::make_unique<RunningApp>();
+    app = std::make_unique<GameApplication>();  // not run: only there
     host = std::make_shared<HostJavaSide>();
     stage::setJavaSide(host);
     stage::clearLoggedLines();
   }
   void TearDown() override { stage::setJavaSide(nullptr); }
-  std::unique_ptr<RunningApp> app;
+  std::unique_ptr<GameApplication> app;
   std::shared_ptr<HostJavaSide> host;
 };
 

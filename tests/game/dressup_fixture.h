@@ -36,8 +36,10 @@ class DressupTest : public StageTest {
     stage::setJavaSide(java);
   }
 
-  // Opens the dress-up of `animal` as the running scene (its set-up counted as the first frame's).
+  // Opens the dress-up of `animal` as the running scene (its set-up counted as the first frame's); every
+  // picture of its set-up must be there.
   Dressup* open(int animal) {
+    stage::TextureCache::instance().resetPlaceholderCount();
     stage::Scene* scene = activityFactory(animal, Activity::Dressup)();
     auto& director = stage::Director::instance();
     if (director.runningScene()) {
@@ -46,6 +48,7 @@ class DressupTest : public StageTest {
     } else {
       director.runWithScene(scene);
     }
+    expectNoMissingPicture();
     return dressup();
   }
 

@@ -223,11 +223,12 @@ TEST_F(DressupPhotoTest, AFailedWriteKeepsThePreviousPhoto) {
   stage::clearLoggedLines();
   takePhoto();
   EXPECT_EQ(runningSceneName(), "Design");
-  EXPECT_TRUE(logged("error: the photo was not written"));
+  EXPECT_TRUE(logged("error: the photo was not written to "));
   EXPECT_EQ(fileBytes(DressupPhoto::path()), before);
 }
 
-// Once done has fired, fingers that lift in the same frame, before the scene change, act on nothing.
+// Once done has fired, fingers that lift in the same frame, before the scene change, act on nothing;
+// nor does the back key.
 TEST_F(DressupPhotoTest, AfterDoneNoOtherFingerActs) {
   const stage::RefPtr<Dressup> scene(open(AnimalTiger));  // kept to look at once it is gone
   frames(60);
@@ -245,6 +246,7 @@ TEST_F(DressupPhotoTest, AfterDoneNoOtherFingerActs) {
   touches(stage::TouchPhase::Ended, {{1, {710, 295}}, {2, {710, 535}}, {3, item}});
   touchDown(4, 70, 655);  // and a category button, tapped at once
   touchUp(4, 70, 655);
+  backKey();  // and the back key
   frames(1);
 
   EXPECT_TRUE(scene->isInert());

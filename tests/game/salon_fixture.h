@@ -45,6 +45,7 @@ class SalonTest : public StageTest {
     salon = salonCase.create();
     EXPECT_NE(salon, nullptr);
     runLayer(salon);
+    expectNoMissingPicture();
     return salon;
   }
   HairSalon* open(HairSalon* (*create)()) { return open(SalonCase{"", create}); }

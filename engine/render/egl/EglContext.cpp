@@ -29,13 +29,13 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
     return nullptr;
   }
   EGLint major = 0, minor = 0;
+  // The display is one per process and shared by every context on it: it is never terminated here.
   if (eglInitialize(display, &major, &minor) != EGL_TRUE) {
     error = "EGL: eglInitialize failed";
     return nullptr;
   }
   if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
     error = "EGL: no OpenGL ES API";
-    eglTerminate(display);
     return nullptr;
   }
   const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE,
@@ -58,7 +58,6 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
     const EGLint anyEs2[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
     if (eglChooseConfig(display, anyEs2, &config, 1, &count) != EGL_TRUE || count == 0) {
       error = "EGL: no GLES2 config";
-      eglTerminate(display);
       return nullptr;
     }
   }
@@ -66,13 +65,11 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
   if (context == EGL_NO_CONTEXT) {
     error = "EGL: eglCreateContext failed";
-    eglTerminate(display);
     return nullptr;
   }
   if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) != EGL_TRUE) {
     error = "EGL: surfaceless eglMakeCurrent failed";
     eglDestroyContext(display, context);
-    eglTerminate(display);
     return nullptr;
   }
   std::unique_ptr<EglContext> self(new EglContext());
@@ -102,7 +99,9 @@ void EglContext::makeCurrentForTeardown() {
   makeCurrent();
 }
 
-void EglContext::makeCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_); }
+void EglContext::makeCurrent() {
+  if (eglGetCurrentContext() != context_) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+}
 
 void EglContext::allocate(int width, int height) {
   width_ = std::max(1, width);

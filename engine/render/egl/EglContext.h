@@ -24,7 +24,7 @@ class EglContext : public GlContext {
   void ensureSurfaceSize(int width, int height) override;
   int width() const { return width_; }
   int height() const { return height_; }
-  void makeCurrent();
+  void makeCurrent() override;
   void makeCurrentForTeardown() override;
 
  private:

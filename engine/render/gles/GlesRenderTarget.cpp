@@ -24,7 +24,7 @@ GlesRenderTarget::~GlesRenderTarget() {
   }
 }
 
-void GlesRenderTarget::createObjects() {
+void GlesRenderTarget::createObjects(const std::vector<std::uint8_t>* glRows) {
   GlesRenderer& r = *renderer_;
   const int w = std::max(1, width), h = std::max(1, height);
   GLuint tex = 0;
@@ -34,7 +34,8 @@ void GlesRenderTarget::createObjects() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const bool keep = glRows != nullptr && glRows->size() == static_cast<std::size_t>(w) * h * 4;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, keep ? glRows->data() : nullptr);
   texture->gpuHandle = tex;
   texture->gpuGeneration = r.generation_;
   r.uploaded_.insert(tex);
@@ -44,10 +45,11 @@ void GlesRenderTarget::createObjects() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     log("render target %dx%d: framebuffer incomplete", width, height);
-  // Transparent when made.
-  r.cache_.viewport(0, 0, w, h);
-  r.cache_.clearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!keep) {  // transparent when made
+    r.cache_.viewport(0, 0, w, h);
+    r.cache_.clearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   r.cache_.bindFramebuffer(r.current_.framebuffer);
   r.cache_.viewport(0, 0, r.current_.width, r.current_.height);
 }

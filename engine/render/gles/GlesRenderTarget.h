@@ -4,6 +4,9 @@
 // owns the framebuffer.
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "render/Renderer.h"
 
 namespace stage {
@@ -16,8 +19,9 @@ class GlesRenderTarget : public RenderTargetData {
   ~GlesRenderTarget() override;
 
   GLuint framebuffer() const { return framebuffer_; }
-  // Makes (or after a lost context makes again) the texture and framebuffer, cleared to (0,0,0,0).
-  void createObjects();
+  // Makes (or after a lost context makes again) the texture and framebuffer: cleared to (0,0,0,0), or
+  // holding `glRows` (RGBA, bottom row first) when given.
+  void createObjects(const std::vector<std::uint8_t>* glRows = nullptr);
   void forgetRenderer() { renderer_ = nullptr; }
 
  private:

@@ -191,8 +191,13 @@ void GlesRenderer::bindSurface(const Surface& s) {
   cache_.viewport(0, 0, s.width, s.height);
 }
 
+void GlesRenderer::makeCurrent() {
+  if (context_) context_->makeCurrent();
+}
+
 void GlesRenderer::beginFrame(int surfaceWidth, int surfaceHeight, float designWidth, float designHeight) {
   if (!ok_) return;
+  makeCurrent();
   flush();
   deleteReleasedTextures();
   if (context_) context_->ensureSurfaceSize(surfaceWidth, surfaceHeight);
@@ -265,6 +270,7 @@ void GlesRenderer::flush() {
 void GlesRenderer::endFrame() { flush(); }
 
 std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int height) {
+  makeCurrent();
   flush();
   auto target = std::make_unique<GlesRenderTarget>(*this, width, height);
   if (ok_) target->createObjects();
@@ -273,17 +279,26 @@ std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int heig
 }
 
 void GlesRenderer::forgetTarget(GlesRenderTarget* target) {
+  makeCurrent();  // the target's framebuffer is deleted next, in this renderer's context
   flush();
   std::erase(targets_, target);
   if (target_ == target) endTarget();
 }
 
+GlesRenderTarget* GlesRenderer::ownTarget(RenderTargetData& target) {
+  // Only a target this renderer made (and still knows) has a framebuffer here.
+  auto* t = dynamic_cast<GlesRenderTarget*>(&target);
+  return t != nullptr && std::find(targets_.begin(), targets_.end(), t) != targets_.end() ? t : nullptr;
+}
+
 void GlesRenderer::beginTarget(RenderTargetData& target) {
-  if (!ok_) return;
-  auto& t = static_cast<GlesRenderTarget&>(target);
+  auto* t = ownTarget(target);
+  if (!ok_ || t == nullptr) return;
+  makeCurrent();
   stack_.push_back({current_, target_});
-  target_ = &t;
-  bindSurface(Surface{t.framebuffer(), t.width, t.height, static_cast<float>(t.width), static_cast<float>(t.height)});
+  target_ = t;
+  bindSurface(
+      Surface{t->framebuffer(), t->width, t->height, static_cast<float>(t->width), static_cast<float>(t->height)});
 }
 
 void GlesRenderer::clearTarget(float r, float g, float b, float a) {
@@ -304,11 +319,12 @@ void GlesRenderer::endTarget() {
 }
 
 std::vector<std::uint8_t> GlesRenderer::readTarget(RenderTargetData& target) {
-  if (!ok_) return {};
+  auto* t = ownTarget(target);
+  if (!ok_ || t == nullptr) return {};
+  makeCurrent();
   flush();
-  auto& t = static_cast<GlesRenderTarget&>(target);
-  cache_.bindFramebuffer(t.framebuffer());
-  auto pixels = readPixelsTopFirst(t.width, t.height);
+  cache_.bindFramebuffer(t->framebuffer());
+  auto pixels = readPixelsTopFirst(t->width, t->height);
   cache_.bindFramebuffer(current_.framebuffer);
   return pixels;
 }
@@ -317,6 +333,7 @@ std::vector<std::uint8_t> GlesRenderer::readFrame(int& width, int& height) {
   width = main_.width;
   height = main_.height;
   if (!ok_ || width <= 0 || height <= 0) return {};
+  makeCurrent();
   flush();
   cache_.bindFramebuffer(main_.framebuffer);
   auto pixels = readPixelsTopFirst(width, height);
@@ -325,12 +342,26 @@ std::vector<std::uint8_t> GlesRenderer::readFrame(int& width, int& height) {
 }
 
 void GlesRenderer::reinitialise() {
+  makeCurrent();
   // Names of a lost context are unknown to the new one (deleting them there is a no-op); in a context
   // that survived they are freed. Either way nothing made before this point is used again.
   batch_.clear();
-  for (GlesRenderTarget* t : targets_) {
+  // A target whose framebuffer survived (the context was not really lost) keeps its pixels: a canvas
+  // painted on before the re-initialisation still shows the painting.
+  std::vector<std::vector<std::uint8_t>> kept(targets_.size());
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    GlesRenderTarget* t = targets_[i];
     GLuint fb = t->framebuffer();
-    if (fb != 0) glDeleteFramebuffers(1, &fb);
+    if (fb == 0) continue;
+    if (glIsFramebuffer(fb) == GL_TRUE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, fb);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        kept[i].resize(static_cast<std::size_t>(std::max(1, t->width)) * std::max(1, t->height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, std::max(1, t->width), std::max(1, t->height), GL_RGBA, GL_UNSIGNED_BYTE, kept[i].data());
+      }
+    }
+    glDeleteFramebuffers(1, &fb);
   }
   destroyObjects();
   {
@@ -341,7 +372,7 @@ void GlesRenderer::reinitialise() {
   }
   createObjects();
   if (ok_)
-    for (GlesRenderTarget* t : targets_) t->createObjects();
+    for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i]->createObjects(kept[i].empty() ? nullptr : &kept[i]);
   stack_.clear();
   target_ = nullptr;
   cache_.bindFramebuffer(main_.framebuffer);

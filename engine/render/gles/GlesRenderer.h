@@ -64,11 +64,13 @@ class GlesRenderer : public Renderer {
     float projW = 1, projH = 1;
   };
 
+  void makeCurrent();  // the owned context, if any, becomes the thread's current one
   void createObjects();
   void destroyObjects();
   GLuint textureFor(const Texture2D* texture);
   void bindSurface(const Surface& s);
   void forgetTarget(GlesRenderTarget* target);
+  GlesRenderTarget* ownTarget(RenderTargetData& target);
   void deleteReleasedTextures();
   static void releaseTexture(std::uint32_t handle, std::uint32_t generation);
 

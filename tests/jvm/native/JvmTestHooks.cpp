@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameGlobals.h"
@@ -58,6 +59,13 @@ JNIEXPORT jobjectArray JNICALL HOOK(messageBoxes)(JNIEnv* env, jclass) {
 
 JNIEXPORT void JNICALL HOOK(hideMoreTimes)(JNIEnv*, jclass, jint n) {
   for (jint i = 0; i < n; ++i) demoClass::OrvoPromotion_HideMoreButton();
+}
+
+// A thread the VM does not know calls into Java: attached at its first call, detached when it ends.
+JNIEXPORT void JNICALL HOOK(hideMoreFromNativeThread)(JNIEnv*, jclass, jint n) {
+  std::thread([n] {
+    for (jint i = 0; i < n; ++i) demoClass::OrvoPromotion_HideMoreButton();
+  }).join();
 }
 
 JNIEXPORT void JNICALL HOOK(showMoreButton)(JNIEnv*, jclass) { demoClass::OrvoPromotion_ShowMoreButton(); }

@@ -13,6 +13,9 @@ final class Hooks {
   /** demoClass::OrvoPromotion_HideMoreButton, n times within this one native call. */
   static native void hideMoreTimes(int n);
 
+  /** demoClass::OrvoPromotion_HideMoreButton, n times from a native thread of its own. */
+  static native void hideMoreFromNativeThread(int n);
+
   static native void showMoreButton();
 
   static native boolean isAdcolonyAdAvailable();

@@ -104,6 +104,16 @@ final class Scenarios {
     Hooks.hideMoreTimes(10000);
     checkEqual(10000, JavaCalls.names().size(), "calls made in one native call");
     frames(3);
+    // From native threads: each is attached once for all its calls and detached when it ends.
+    for (int round = 0; round < 3; round++) {
+      JavaCalls.clear();
+      Hooks.hideMoreFromNativeThread(500);
+      List<JavaCalls.Call> calls = JavaCalls.all();
+      checkEqual(500, calls.size(), "calls from a native thread");
+      check(calls.stream().map(c -> c.thread).distinct().count() == 1, "one attached thread per native thread");
+      check(!calls.get(0).thread.equals("gl-thread"), "not the frame thread: " + calls.get(0).thread);
+    }
+    check(Thread.getAllStackTraces().size() < 50, "attached threads are detached when they end");
   }
 
   static void javaThrows() throws Exception {

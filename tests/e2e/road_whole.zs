@@ -425,8 +425,21 @@ shot road_1_tiger_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_1_tiger_10_paint.png
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_1_tiger_11_painted.png
 back
 wait 2
 expect-scene Levelscreen
@@ -910,8 +923,21 @@ shot road_2_elephant_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_2_elephant_10_paint.png
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_2_elephant_11_painted.png
 back
 wait 2
 expect-scene Levelscreen
@@ -1378,10 +1404,23 @@ shot road_3_duck_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_3_duck_10_paint.png
-# The paint scene's home button leads to the main menu.
-tap 710 812
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_3_duck_11_painted.png
+# The paint scene's home picture leads to the main menu.
+tap 680 750
 wait 3
 expect-scene HelloWorld
 
@@ -1995,8 +2034,21 @@ shot road_4_rhino_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_4_rhino_10_paint.png
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_4_rhino_11_painted.png
 back
 wait 2
 expect-scene Levelscreen
@@ -2407,8 +2459,21 @@ shot road_5_giraffe_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_5_giraffe_10_paint.png
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_5_giraffe_11_painted.png
 back
 wait 2
 expect-scene Levelscreen
@@ -2821,8 +2886,21 @@ shot road_6_hippo_9_dressed.png
 tap 563 775
 wait 3
 expect-scene Design
-wait 20
+wait 5
 shot road_6_hippo_10_paint.png
+# Paint a stroke, erase across it, and fly a sticker in.
+drag 150 880 600 880 15
+tap 297 190
+wait 10
+drag 120 760 620 380 30
+tap 33 190
+wait 10
+drag 380 900 380 700 20
+tap 384 65
+wait 2
+tap 159 190
+wait 40
+shot road_6_hippo_11_painted.png
 back
 wait 2
 expect-scene Levelscreen

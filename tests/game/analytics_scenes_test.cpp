@@ -84,6 +84,7 @@ TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
   // Every hit came back and was logged once.
   EXPECT_EQ(countLogged("POST test1 completed"), expected.size());
   EXPECT_EQ(countLogged("Success. Thank You"), expected.size());
+  expectNoMissingPicture();
 }
 
 }  // namespace

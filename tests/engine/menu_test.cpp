@@ -258,3 +258,19 @@ TEST_F(MenuTest, AnImageShowsInOneSlotOnly) {
   twice->unselected();
   EXPECT_EQ(twice->childrenCount(), 1u);
 }
+
+TEST_F(MenuTest, OverlappingItemsAnswerInChildOrder) {
+  auto* a = item("a");
+  auto* b = item("b");
+  auto* menu = Menu::create({a, b});
+  menu->setPosition(0, 0);
+  a->setPosition(100, 100);
+  b->setPosition(120, 100);  // overlaps a over x 70..150
+  layer->addChild(menu);
+  frames(1);
+  tap(110, 100);
+  menu->reorderChild(a, 5);  // a now comes after b
+  tap(110, 100);
+  tap(60, 100);  // only a is there
+  EXPECT_EQ(fired, (std::vector<std::string>{"a", "b", "a"}));
+}

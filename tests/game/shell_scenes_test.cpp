@@ -13,7 +13,14 @@
 
 namespace {
 
-class ScenesTest : public ShellTest {};
+class ScenesTest : public ShellTest {
+ protected:
+  // Every scene these tests build finds all its pictures.
+  void TearDown() override {
+    expectNoMissingPicture();
+    ShellTest::TearDown();
+  }
+};
 
 TEST_F(ScenesTest, SplashPlaysMusicAndOpensTheMenuOnlyWhenTheTouchEndsOnPlay) {
   struct Case {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -98,11 +99,24 @@ const Scene& scene() {
   return s;
 }
 
-std::map<std::string, double> fps;  // benchmark name -> frames per second
+std::map<std::string, double> fps;       // benchmark name -> frames per second (wall clock)
+std::map<std::string, double> submitMs;  // benchmark name -> this thread's CPU ms per frame
 
-void report(benchmark::State& state, const std::string& name, std::chrono::steady_clock::duration spent) {
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Wall time covers the rasteriser's threads too; the calling thread's CPU time is what building and
+// submitting the frame costs (what batching saves), and it varies less on a busy machine.
+void report(benchmark::State& state, const std::string& name, std::chrono::steady_clock::duration spent,
+            double cpuSpent) {
   const double seconds = std::chrono::duration<double>(spent).count();
-  if (seconds > 0 && state.iterations() > 0) fps[name] = static_cast<double>(state.iterations()) / seconds;
+  if (seconds > 0 && state.iterations() > 0) {
+    fps[name] = static_cast<double>(state.iterations()) / seconds;
+    submitMs[name] = cpuSpent * 1000 / static_cast<double>(state.iterations());
+  }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -142,6 +156,7 @@ void BM_OurRenderer(benchmark::State& state) {
   std::uint8_t pixel[4];
   ours.renderer->resetStats();
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = threadCpuSeconds();
   for (auto _ : state) {
     ours.renderer->beginFrame(kW, kH, kW, kH);
     ours.renderer->clear(0, 0, 0, 1);
@@ -149,7 +164,7 @@ void BM_OurRenderer(benchmark::State& state) {
     ours.renderer->endFrame();
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
-  report(state, "ours", std::chrono::steady_clock::now() - start);
+  report(state, "ours", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
   state.counters["draws/frame"] = static_cast<double>(ours.renderer->drawCalls()) / std::max<double>(1, frame);
 }
 
@@ -191,6 +206,7 @@ void BM_SdlRenderer(benchmark::State& state) {
   std::uint32_t pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = threadCpuSeconds();
   for (auto _ : state) {
     const auto placed = layout(frame++, scene().drop.w, scene().foam.w);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -204,7 +220,7 @@ void BM_SdlRenderer(benchmark::State& state) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
     SDL_RenderPresent(r);
   }
-  report(state, "SDL", std::chrono::steady_clock::now() - start);
+  report(state, "SDL", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
   SDL_DestroyTexture(bg);
   SDL_DestroyTexture(drop);
   SDL_DestroyTexture(foam);
@@ -280,6 +296,7 @@ void BM_NaiveGlLoop(benchmark::State& state) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   };
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = threadCpuSeconds();
   for (auto _ : state) {
     const auto placed = layout(frame++, scene().drop.w, scene().foam.w);
     glClearColor(0, 0, 0, 1);
@@ -288,7 +305,7 @@ void BM_NaiveGlLoop(benchmark::State& state) {
     for (int i = 0; i < kDrops + kFoam; ++i) drawOne(i < kDrops ? drop : foam, placed[i]);
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
-  report(state, "naive", std::chrono::steady_clock::now() - start);
+  report(state, "naive", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
   GLuint textures[3] = {bg, drop, foam};
   glDeleteTextures(3, textures);
   glDeleteBuffers(1, &buffer);
@@ -385,10 +402,10 @@ void BM_PhotoCapture(benchmark::State& state) {
   std::filesystem::remove(photo.path);
 }
 
-BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_NaiveGlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_PhotoCapture)->Unit(benchmark::kMillisecond)->DenseRange(0, 4)->MinTime(1.0);
+BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_NaiveGlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_PhotoCapture)->Unit(benchmark::kMillisecond)->DenseRange(0, 4)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 
@@ -399,9 +416,13 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("\nframes per second (768x1024 background + %d drops + %d foam, llvmpipe):\n", kDrops, kFoam);
   for (const char* name : {"ours", "SDL", "naive"})
-    if (fps.count(name) != 0) std::printf("  %-6s %8.1f fps\n", name, fps[name]);
+    if (fps.count(name) != 0)
+      std::printf("  %-6s %8.1f fps   %6.3f ms of this thread's CPU per frame\n", name, fps[name], submitMs[name]);
   if (fps.count("ours") != 0 && fps.count("SDL") != 0) std::printf("  ours/SDL   = %.2f\n", fps["ours"] / fps["SDL"]);
   if (fps.count("ours") != 0 && fps.count("naive") != 0)
     std::printf("  ours/naive = %.2f\n", fps["ours"] / fps["naive"]);
+  if (submitMs.count("ours") != 0 && submitMs.count("SDL") != 0 && submitMs.count("naive") != 0)
+    std::printf("  submit cost, SDL/ours = %.2f, naive/ours = %.2f\n", submitMs["SDL"] / submitMs["ours"],
+                submitMs["naive"] / submitMs["ours"]);
   return 0;
 }

@@ -30,4 +30,12 @@ double ActionInterval::advance(double dt) {
   return std::max(0.0, elapsed_ - duration_);
 }
 
+void ActionInterval::advanceToProgress(float t) {
+  const double to = static_cast<double>(t) * duration_;
+  if (to > elapsed_)
+    advance(to - elapsed_);
+  else if (t >= 1 && !done_)
+    advance(0);
+}
+
 }  // namespace stage

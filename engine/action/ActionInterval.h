@@ -14,6 +14,8 @@ class ActionInterval : public FiniteTimeAction {
 
  protected:
   explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
+  // For composites eased as a whole: advances to time t x duration (never back), finishing at t >= 1.
+  void advanceToProgress(float t);
   double elapsed_ = 0;
 };
 

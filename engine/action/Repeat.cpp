@@ -34,13 +34,7 @@ double Repeat::advance(double dt) {
   return remaining;
 }
 
-void Repeat::update(float t) {
-  const double to = static_cast<double>(t) * duration_;
-  if (to > elapsed_)
-    advance(to - elapsed_);
-  else if (t >= 1 && !done_)
-    advance(0);
-}
+void Repeat::update(float t) { advanceToProgress(t); }
 
 void Repeat::stop() {
   if (innerStarted_) inner_->stop();

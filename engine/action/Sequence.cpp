@@ -46,13 +46,7 @@ double Sequence::advance(double dt) {
   return remaining;
 }
 
-void Sequence::update(float t) {
-  const double to = static_cast<double>(t) * duration_;
-  if (to > elapsed_)
-    advance(to - elapsed_);
-  else if (t >= 1 && !done_)
-    advance(0);
-}
+void Sequence::update(float t) { advanceToProgress(t); }
 
 void Sequence::stop() {
   if (memberStarted_ && index_ < actions_.size()) actions_[index_]->stop();

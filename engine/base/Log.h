@@ -17,7 +17,8 @@ void logLine(const std::string& line);  // one line, already formatted
 // Lines logged since the last clear, oldest first (thread-safe copy).
 std::vector<std::string> loggedLines();
 void clearLoggedLines();
-// An extra observer of every line (the headless host's expect-log); empty function removes it.
+// An extra observer of every line; empty function removes it. It runs on the thread that logged, so
+// it must be safe to call from several threads at once.
 void setLogObserver(std::function<void(const std::string&)> observer);
 // Stderr echo on or off (tests keep it on; benchmarks may turn it off).
 void setLogToStderr(bool on);
@@ -26,7 +27,7 @@ void assertionFailed(const char* file, const char* function, int line, const cha
 
 }  // namespace stage
 
-#define STAGE_ASSERT(cond, msg)                                                \
-  do {                                                                         \
+#define STAGE_ASSERT(cond, msg)                                                      \
+  do {                                                                               \
     if (!(cond)) ::stage::assertionFailed(__FILE__, __func__, __LINE__, #cond, msg); \
   } while (0)

@@ -7,6 +7,7 @@
 //   NotificationCenter::instance().removeAllObservers(this);   // e.g. in the destructor
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class NotificationCenter {
   void removeAllObservers(const void* key);
   void removeEverything();
   std::size_t observerCount(const std::string& name) const;
-  // Observers added or removed while posting take effect at the next post.
+  // Observers added while posting are first called at the next post; one removed while posting (by
+  // an earlier observer) is not called any more, not even by the post that is running.
   void post(const std::string& name, Ref* object = nullptr);
   // How many times `name` was posted since the last reset (tests).
   std::size_t postCount(const std::string& name) const;
@@ -34,8 +36,10 @@ class NotificationCenter {
     const void* key;
     std::string name;
     Observer fn;
+    bool removed = false;
   };
-  std::vector<Entry> entries_;
+  void removeWhere(const std::function<bool(const Entry&)>& which);
+  std::vector<std::shared_ptr<Entry>> entries_;
   std::vector<std::string> posted_;
 };
 

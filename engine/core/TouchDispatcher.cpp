@@ -28,14 +28,7 @@ void TouchDispatcher::addTargetedHandler(TargetedTouchHandler* handler, int prio
   e->priority = priority;
   e->swallows = swallows;
   e->owner.reset(owner);
-  if (dispatching_) {
-    pendingAdds_.push_back(e);
-    return;
-  }
-  removeHandler(handler);
-  e->seq = ++nextSeq_;
-  entries_.push_back(std::move(e));
-  applyPending();
+  add(std::move(e));
 }
 
 void TouchDispatcher::addSetHandler(TouchSetHandler* handler, int priority, Ref* owner) {
@@ -43,11 +36,15 @@ void TouchDispatcher::addSetHandler(TouchSetHandler* handler, int priority, Ref*
   e->set = handler;
   e->priority = priority;
   e->owner.reset(owner);
+  add(std::move(e));
+}
+
+void TouchDispatcher::add(std::shared_ptr<Entry> e) {
   if (dispatching_) {
-    pendingAdds_.push_back(e);
+    pendingAdds_.push_back(std::move(e));
     return;
   }
-  removeHandler(handler);
+  removeHandler(e->key());
   e->seq = ++nextSeq_;
   entries_.push_back(std::move(e));
   applyPending();
@@ -107,25 +104,38 @@ void TouchDispatcher::forgetAllTouches() {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& points) {
-  if (points.empty()) return;
+  // One point per finger: an id given twice in one event keeps its last location.
+  std::vector<TouchPoint> fingers;
+  for (const TouchPoint& p : points) {
+    auto same = std::find_if(fingers.begin(), fingers.end(), [&](const TouchPoint& f) { return f.id == p.id; });
+    if (same != fingers.end())
+      same->location = p.location;
+    else
+      fingers.push_back(p);
+  }
+  if (fingers.empty()) return;
+  if (phase == TouchPhase::Began) {
+    // A finger that goes down under an id still down lost its lift: cancel the old one first, so
+    // whoever holds it lets go before the new finger is offered.
+    std::vector<TouchPoint> stale;
+    for (const TouchPoint& f : fingers)
+      if (auto it = touches_.find(f.id); it != touches_.end()) stale.push_back({f.id, it->second->location()});
+    if (!stale.empty()) deliver(TouchPhase::Cancelled, stale);
+  }
+  deliver(phase, fingers);
+}
+
+void TouchDispatcher::deliver(TouchPhase phase, const std::vector<TouchPoint>& points) {
   // The touches of this event, ascending id.
   TouchSet working;
   for (const TouchPoint& p : points) {
     auto it = touches_.find(p.id);
-    if (phase == TouchPhase::Began) {
-      // A new finger with an id still down (a lost lift) starts over.
-      if (it != touches_.end()) {
-        for (auto& e : entries_) e->claimed.erase(p.id);
-        touches_.erase(it);
-      }
-      it = touches_.emplace(p.id, std::make_unique<Touch>(p.id, p.location)).first;
-    } else if (it == touches_.end()) {
+    if (it == touches_.end()) {
       it = touches_.emplace(p.id, std::make_unique<Touch>(p.id, p.location)).first;
     } else {
       it->second->moveTo(p.location);
     }
-    if (std::find(working.begin(), working.end(), it->second.get()) == working.end())
-      working.push_back(it->second.get());
+    working.push_back(it->second.get());
   }
   std::sort(working.begin(), working.end(), [](Touch* a, Touch* b) { return a->id() < b->id(); });
 

@@ -7,6 +7,8 @@
 //   2. set handlers (same ordering), one call each with the remaining touches, ordered by id; a
 //      handler is not called with an empty set. Set handlers also get moves and ends of touches
 //      whose began they never saw.
+// One event carries each finger once (a repeated id keeps its last location). A finger that goes
+// down under an id that is still down lost its lift: that touch is cancelled first.
 // Registration changes made during a phase take effect after it; a handler removed during a phase
 // is not called again. Each registration keeps its owner alive until it is removed and the phase
 // that removed it is over.
@@ -49,10 +51,11 @@ class TouchDispatcher {
 
  private:
   struct Entry;
+  void add(std::shared_ptr<Entry> entry);
+  void deliver(TouchPhase phase, const std::vector<TouchPoint>& points);
   void applyPending();
   std::vector<std::shared_ptr<Entry>> entries_;  // sorted: targeted first, priority asc, newest first
   std::vector<std::shared_ptr<Entry>> pendingAdds_;
-  std::vector<const void*> pendingRemoves_;
   std::map<int, std::unique_ptr<Touch>> touches_;
   std::uint64_t nextSeq_ = 0;
   bool dispatching_ = false;

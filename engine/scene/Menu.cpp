@@ -102,6 +102,20 @@ void Menu::onExit() {
   Layer::onExit();
 }
 
+void Menu::removeChild(Node* child, bool cleanup) {
+  if (child && child == selected_) {
+    selected_->unselected();
+    selected_ = nullptr;
+  }
+  Layer::removeChild(child, cleanup);
+}
+
+void Menu::removeAllChildren(bool cleanup) {
+  if (selected_) selected_->unselected();
+  selected_ = nullptr;
+  Layer::removeAllChildren(cleanup);
+}
+
 void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(5); }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {

@@ -58,6 +58,10 @@ class Menu : public Layer {
   void touchCancelled(Touch* touch) override;
 
   void onExit() override;
+  // A highlighted item that leaves the menu is let go first: the later phases of its finger find no
+  // item to unhighlight or fire.
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildren(bool cleanup = true) override;
 
  protected:
   // The first visible, enabled item (child order) containing the touch in its own space, or null.

@@ -1,5 +1,7 @@
 #include "scene/MenuItemSprite.h"
 
+#include "base/Log.h"
+
 namespace stage {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Callback callback) {
@@ -27,6 +29,10 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
 
 void MenuItemSprite::replaceImage(Node*& slot, Node* image, int z) {
   if (slot == image) return;
+  // A node can show in one place only (one sprite given as two images, or a child elsewhere): the
+  // slot keeps what it had rather than point at a node it does not own.
+  STAGE_ASSERT(!image || !image->parent(), "menu item image already has a parent");
+  if (image && image->parent()) return;
   if (image) {
     addChild(image, z);
     image->setAnchorPoint({0, 0});

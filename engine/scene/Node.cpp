@@ -99,11 +99,15 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+  if (std::find(children_.begin(), children_.end(), child) == children_.end()) return;
+  // Exit and cleanup run game code, which may remove this child itself: keep it alive meanwhile and
+  // let go of our reference only if it is still ours afterwards.
+  RefPtr<Node> keep(child);
+  if (running_ && child->running_) child->onExit();
+  if (cleanup) child->cleanup();
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it == children_.end()) return;
-  if (running_) child->onExit();
-  if (cleanup) child->cleanup();
-  children_.erase(std::find(children_.begin(), children_.end(), child));
+  children_.erase(it);
   child->parent_ = nullptr;
   child->release();
 }

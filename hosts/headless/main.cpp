@@ -11,6 +11,7 @@
 #include "NativeEntry.h"
 #include "ScriptRunner.h"
 #include "Stage.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
 
   zumiko::onLoad(nullptr);
   stage::Director::instance().setRenderer(zumiko::makeRenderer(width, height, noGl));
+  // A replay of a seeded run (the monkey's) draws the same random numbers.
+  if (const char* seed = std::getenv("ZUMIKO_RANDOM_SEED")) stage::random::seed(std::strtoull(seed, nullptr, 10));
   zumiko::initRenderer(width, height);
   zumiko::ScriptRunner runner(width, height, shotDir);
   zumiko::ScriptResult result;

@@ -149,3 +149,21 @@ TEST_F(DirectorTest, NotificationsReachObserversByName) {
   nc.post("other");
   EXPECT_EQ(seen, 2);
 }
+
+TEST_F(DirectorTest, AnObserverRemovedDuringAPostIsNotCalledAndOneAddedWaits) {
+  auto& nc = NotificationCenter::instance();
+  std::vector<std::string> calls;
+  int first, second, late;
+  nc.addObserver(&first, "event_come_to_foreground", [&](Ref*) {
+    calls.push_back("first");
+    nc.removeAllObservers(&second);  // e.g. the second one's owner goes away
+    nc.addObserver(&late, "event_come_to_foreground", [&](Ref*) { calls.push_back("late"); });
+  });
+  nc.addObserver(&second, "event_come_to_foreground", [&](Ref*) { calls.push_back("second"); });
+  nc.post("event_come_to_foreground");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  nc.removeAllObservers(&first);
+  nc.post("event_come_to_foreground");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+  EXPECT_EQ(nc.observerCount("event_come_to_foreground"), 1u);
+}

@@ -191,3 +191,70 @@ TEST_F(MenuTest, AlignItemsHorizontallyWithPadding) {
   EXPECT_EQ(b->position(), Vec2(0, 0));
   EXPECT_EQ(c->position(), Vec2(160, 0));
 }
+
+TEST_F(MenuTest, ALostLiftDoesNotLeaveTheMenuTracking) {
+  auto* a = item("a");
+  auto* b = item("b");
+  auto* menu = Menu::create({a, b});
+  menu->setPosition(0, 0);
+  a->setPosition(100, 100);
+  b->setPosition(300, 100);
+  layer->addChild(menu);
+  frames(1);
+  touchDown(0, 100, 100);
+  frames(1);
+  touchDown(0, 300, 100);  // the lift of the first finger 0 never came
+  frames(1);
+  EXPECT_FALSE(a->isSelected());
+  EXPECT_TRUE(b->isSelected());
+  touchUp(0, 300, 100);
+  frames(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
+  EXPECT_EQ(menu->state(), Menu::State::Waiting);
+}
+
+TEST_F(MenuTest, AnItemRemovedUnderTheFingerIsLetGo) {
+  struct Case {
+    const char* what;
+    std::function<void(Menu*, MenuItem*)> remove;
+  } cases[] = {
+      {"removeFromParent", [](Menu*, MenuItem* i) { i->removeFromParent(); }},
+      {"removeChild", [](Menu* m, MenuItem* i) { m->removeChild(i, true); }},
+      {"removeAllChildren", [](Menu* m, MenuItem*) { m->removeAllChildren(); }},
+  };
+  for (const auto& c : cases) {
+    auto* a = item("a");
+    auto* menu = Menu::create({a});
+    menu->setPosition(0, 0);
+    a->setPosition(100, 100);
+    layer->addChild(menu);
+    frames(1);
+    RefPtr<MenuItem> watch(a);
+    touchDown(0, 100, 100);
+    frames(1);
+    ASSERT_EQ(menu->selectedItem(), a) << c.what;
+    c.remove(menu, a);
+    EXPECT_EQ(menu->selectedItem(), nullptr) << c.what;
+    EXPECT_FALSE(a->isSelected()) << c.what;
+    watch.reset();  // the item is gone now
+    touchMove(0, 110, 100);
+    frames(1);
+    touchUp(0, 110, 100);
+    frames(1);
+    EXPECT_TRUE(fired.empty()) << c.what;
+    EXPECT_EQ(menu->state(), Menu::State::Waiting) << c.what;
+    menu->removeFromParent();
+  }
+}
+
+TEST_F(MenuTest, AnImageShowsInOneSlotOnly) {
+  auto* picture = LayerColor::create({255, 255, 255, 255}, 100, 50);
+  auto* twice = MenuItemSprite::create(picture, picture);  // the same node for both images
+  EXPECT_EQ(twice->normalImage(), picture);
+  EXPECT_EQ(twice->selectedImage(), nullptr);
+  EXPECT_TRUE(logged("already has a parent"));
+  twice->setNormalImage(LayerColor::create({0, 0, 0, 255}, 100, 50));  // frees the first picture
+  twice->selected();
+  twice->unselected();
+  EXPECT_EQ(twice->childrenCount(), 1u);
+}

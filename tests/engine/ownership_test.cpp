@@ -71,3 +71,23 @@ TEST_F(OwnershipTest, FailedInitYieldsNullAndFreesTheObject) {
   EXPECT_EQ(g_alive, 0);
   EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
 }
+
+TEST_F(OwnershipTest, ANodeThatRemovesItselfWhileLeavingIsFreedOnce) {
+  struct SelfRemover : Counted {
+    void onExit() override {
+      Counted::onExit();
+      removeFromParent();  // a second removal from inside the first
+    }
+  };
+  auto* layer = Layer::create();
+  runLayer(layer);
+  for (bool cleanup : {true, false}) {
+    auto* leaving = stage::create<SelfRemover>();
+    layer->addChild(leaving);
+    frames(1);
+    EXPECT_EQ(g_alive, 1);
+    layer->removeChild(leaving, cleanup);
+    EXPECT_EQ(layer->childrenCount(), 0u) << cleanup;
+    EXPECT_EQ(g_alive, 0) << cleanup;
+  }
+}

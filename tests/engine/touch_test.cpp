@@ -219,3 +219,30 @@ TEST_F(TouchTest, BackKeyGoesToLayersThatEnabledIt) {
   frames(1);
   EXPECT_EQ(backs, 1);
 }
+
+TEST_F(TouchTest, ALostLiftIsCancelledBeforeTheFingerGoesDownAgain) {
+  root->addChild(Targeted::make("t", 0, false));
+  touchDown(0, 10, 10);
+  frames(1);
+  take();
+  touchDown(0, 20, 20);  // finger 0 never lifted
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"t.cancelled0", "layer.cancelled0", "t.began0", "layer.began0"}));
+  EXPECT_EQ(root->previous.back(), (std::vector<Vec2>{{20, 20}}));  // a fresh touch
+  touchUp(0, 20, 20);
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"t.ended0", "layer.ended0"}));
+  EXPECT_EQ(Director::instance().touchDispatcher().activeTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, AnIdGivenTwiceInOneEventIsOneFingerAtItsLastPoint) {
+  root->addChild(Targeted::make("t", 0, false));
+  for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+    touches(phase, {{7, {1, 1}}, {3, {5, 5}}, {7, {2, 2}}});
+    frames(1);
+  }
+  EXPECT_EQ(take(), (std::vector<std::string>{"t.began3", "t.began7", "layer.began37", "t.moved3", "t.moved7",
+                                              "layer.moved37", "t.ended3", "t.ended7", "layer.ended37"}));
+  EXPECT_EQ(root->previous[0], (std::vector<Vec2>{{5, 5}, {2, 2}}));
+  EXPECT_EQ(Director::instance().touchDispatcher().activeTouchCount(), 0u);
+}

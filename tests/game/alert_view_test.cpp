@@ -75,6 +75,21 @@ TEST_F(AlertViewTest, ButtonCallsTheOpenerWithItselfThenTheAlertGoes) {
   }
 }
 
+TEST_F(AlertViewTest, BothButtonsInOneFrameCloseOnceWithTheFirst) {
+  open();
+  frames(30);
+  AlertView* alert = opener->alert;
+  alert->button1Callback(nullptr);
+  alert->button2Callback(nullptr);  // its close is queued behind the first
+  frames(1);
+  // The first close removes the alert, which stops the second before it calls anyone.
+  EXPECT_EQ(opener->events, std::vector<std::string>{"yes"});
+  EXPECT_EQ(opener->childrenCount(), 0u);
+  opener->alert = nullptr;
+  frames(3);
+  EXPECT_EQ(opener->events, std::vector<std::string>{"yes"});
+}
+
 TEST_F(AlertViewTest, TouchesBesideTheButtonsReachWhatLiesBeneath) {
   open();
   frames(30);

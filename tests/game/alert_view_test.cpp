@@ -38,6 +38,7 @@ class AlertViewTest : public StageTest {
     opener->alert = AlertView::create("Rate us", message, "Yes", "Later", opener, &Opener::onYes, &Opener::onLater);
     ASSERT_NE(opener->alert, nullptr);
     opener->addChild(opener->alert);
+    expectNoMissingPicture();
   }
   // The window point at the centre of button i (0 or 1) of the alert.
   Vec2 buttonCentre(int i) const {

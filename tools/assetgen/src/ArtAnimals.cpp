@@ -108,35 +108,49 @@ void drawFace(cairo_t* cr, const Asset& a) {
   const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.42 : 1.3;  // ears, horns, feathers
   double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
   const double cx = w / 2;
-  // neck and chest down to the anchor, where the body picture continues
-  double top = cy + r * 0.5, bw0 = r * (s == Species::Giraffe ? 0.42 : 0.75),
-         bw1 = r * (s == Species::Giraffe ? 0.55 : 1.25);
-  cairo_move_to(cr, cx - bw1, h + 4);
-  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
-  cairo_line_to(cr, cx + bw0, top);
-  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
-  cairo_close_path(cr);
+  // the neck runs down to the anchor, where the body picture carries it on at the same width; its outline fades
+  // out over the last stretch, so it melts into the chest wherever the torso lies under it
+  const double j = neckJointHalfWidth(s), jt = j * (s == Species::Giraffe ? 0.85 : 0.92), top = cy + r * 0.4;
+  // the fill stops inside the outline, so where the outline fades the body's own outline shows through
+  auto neckPath = [&] {
+    const double fj = j - 2.5, fjt = jt - 2.5;
+    cairo_move_to(cr, cx - fjt, top);
+    cairo_curve_to(cr, cx - fjt, (top + h) / 2, cx - fj, (top + h) / 2, cx - fj, h - 30);
+    cairo_line_to(cr, cx - fj, h + 2);
+    cairo_line_to(cr, cx + fj, h + 2);
+    cairo_line_to(cr, cx + fj, h - 30);
+    cairo_curve_to(cr, cx + fj, (top + h) / 2, cx + fjt, (top + h) / 2, cx + fjt, top);
+    cairo_close_path(cr);
+  };
+  neckPath();
   fillOnly(cr, p.main);
-  cairo_move_to(cr, cx - bw1, h + 4);
-  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
-  cairo_move_to(cr, cx + bw0, top);
-  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
-  strokeOnly(cr, kInk, 5);
+  cairo_save(cr);
+  neckPath();
+  cairo_clip(cr);
   if (s == Species::Tiger) {
-    for (int k = 0; k < 3; ++k) {
-      double y = top + (h - top) * (0.3 + 0.25 * k);
-      cairo_move_to(cr, cx - bw1, y);
-      cairo_line_to(cr, cx - bw1 + r * 0.3, y + 6);
-      cairo_move_to(cr, cx + bw1, y);
-      cairo_line_to(cr, cx + bw1 - r * 0.3, y + 6);
+    for (int k = 0; k < 2; ++k) {
+      double y = top + (h - top) * (0.35 + 0.3 * k);
+      for (int side = -1; side <= 1; side += 2) stripePath(cr, cx + side * (j + 2), y, -side * j * 0.6, 4, 12);
     }
-    strokeOnly(cr, p.dark, 7);
+    fillOnly(cr, p.dark);
   } else if (s == Species::Giraffe) {
-    for (int k = 0; k < 4; ++k) {
-      circlePath(cr, cx + ((k % 2) ? 0.18 : -0.2) * r, top + (h - top) * (0.2 + 0.22 * k), r * 0.13);
-    }
+    for (int k = 0; k < 4; ++k)
+      circlePath(cr, cx + ((k % 2) ? 0.4 : -0.45) * j, top + (h - top) * (0.15 + 0.24 * k), j * 0.42);
     fillOnly(cr, p.dark.alpha(0.9));
   }
+  cairo_restore(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h - 12, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, kInk.r, kInk.g, kInk.b, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, kInk.r, kInk.g, kInk.b, 0);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, cx + side * jt, top);
+    cairo_curve_to(cr, cx + side * jt, (top + h) / 2, cx + side * j, (top + h) / 2, cx + side * j, h - 30);
+    cairo_line_to(cr, cx + side * j, h + 2);
+  }
+  cairo_set_source(cr, fade);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(fade);
   drawHead(cr, s, cx, cy, r, eyes, mouth);
 }
 
@@ -157,16 +171,45 @@ void drawBody(cairo_t* cr, const Asset& a) {
     Point t = fromCentre(a, a.params.point("tailpivot"));
     double dx = (t.x - cx) / rx, dy = (t.y - cy) / ry;
     double d = std::sqrt(dx * dx + dy * dy);
-    if (d > 0.85) rx = std::min(rx * d / 0.85, w / 2 - 6);
+    if (d > 0.85) rx = std::min(rx * d / 0.85, w / 2 - 16);
   }
+  // the arms hang at the torso's sides, so the torso keeps clear of the picture's edges
+  cx = std::clamp(cx, rx + 16, w - rx - 16);
   Figure f;
   f.torsoX = cx;
   f.torsoY = cy;
   f.torsoRx = rx;
   f.torsoRy = ry;
+  // the neck carries on from the face picture's lower edge at the same width: behind the torso where it
+  // enters the body from above, in front of it as a chest where the face's anchor lies deep on the body
+  const Palette& p = paletteOf(s);
+  const double j = neckJointHalfWidth(s);
+  const double nx = (neck.x - cx) / rx, ny = (neck.y - cy) / ry;
+  const bool onChest = nx * nx + ny * ny < 0.5;
+  auto neckColumn = [&](double bottom, bool closed) {
+    cairo_move_to(cr, neck.x - j, neck.y - 16);
+    cairo_line_to(cr, neck.x - j, neck.y);
+    if (closed) {
+      cairo_curve_to(cr, neck.x - j, bottom, neck.x + j, bottom, neck.x + j, neck.y);
+    } else {
+      cairo_line_to(cr, neck.x - j, bottom);
+      cairo_line_to(cr, neck.x + j, bottom);
+      cairo_line_to(cr, neck.x + j, neck.y);
+    }
+    cairo_line_to(cr, neck.x + j, neck.y - 16);
+    setColour(cr, p.main);
+    cairo_fill_preserve(cr);
+    // on the chest the neck's lower edge is a soft fold, not a cut
+    if (closed)
+      strokeOnly(cr, p.dark.alpha(0.55), 4);
+    else
+      strokeOnly(cr, kInk, 5);
+  };
+  if (!onChest) neckColumn(cy, false);
   const double legW = rx * 0.36;
   for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
   drawTorso(cr, s, cx, cy, rx, ry);
+  if (onChest) neckColumn(neck.y + j * 1.1, true);
   double armW = std::max(rx * 0.22, 8.0);
   for (int side = -1; side <= 1; side += 2)
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);

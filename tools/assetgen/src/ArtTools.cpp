@@ -121,26 +121,41 @@ void drawTowel(cairo_t* cr, const Asset& a) {
 }
 
 void drawPuff(cairo_t* cr, const Asset& a) {
-  // a curly wisp: the dryer's warm air in the bath, a tuft of hair in the salon; five frames sway it
+  // One picture, two uses: the dryer's warm air streaming left from its nozzle in the bath, and (turned a quarter
+  // to the right) a fluffy tuft of hair standing up in the salon. A soft rounded root on the right flicks out
+  // into three curling tips on the left; the five frames sway the tips, so the air ripples and tufts differ.
   const double w = a.width, h = a.height;
-  double sway = std::sin(a.index * 2 * kPi / 5) * 0.25;
+  const double phase = (a.index - 1) * 2 * kPi / 5;
+  const double s1 = std::sin(phase) * h * 0.07, s2 = std::sin(phase + 2.1) * h * 0.07,
+               s3 = std::sin(phase + 4.2) * h * 0.07;
+  auto outline = [&] {
+    cairo_move_to(cr, w * 0.78, h * 0.8);
+    // lower tip, curling down
+    cairo_curve_to(cr, w * 0.5, h * 0.86, w * 0.2, h * 0.9 + s1, w * 0.08, h * 0.76 + s1);
+    cairo_curve_to(cr, w * 0.22, h * 0.8 + s1, w * 0.34, h * 0.72, w * 0.4, h * 0.64);
+    // middle tip, the longest
+    cairo_curve_to(cr, w * 0.26, h * 0.66 + s2, w * 0.1, h * 0.6 + s2, w * 0.03, h * 0.48 + s2);
+    cairo_curve_to(cr, w * 0.16, h * 0.5 + s2, w * 0.3, h * 0.46, w * 0.4, h * 0.38);
+    // upper tip, curling up
+    cairo_curve_to(cr, w * 0.3, h * 0.32 + s3, w * 0.16, h * 0.22 + s3, w * 0.1, h * 0.1 + s3);
+    cairo_curve_to(cr, w * 0.3, h * 0.12 + s3, w * 0.55, h * 0.14, w * 0.78, h * 0.2);
+    // the round root
+    cairo_curve_to(cr, w * 1.0, h * 0.28, w * 1.0, h * 0.72, w * 0.78, h * 0.8);
+    cairo_close_path(cr);
+  };
+  outline();
+  ink(cr, hex("#fff6dc"), 3.5);
+  // a few strands of texture, drawn inside only
   cairo_save(cr);
-  cairo_translate(cr, w / 2, h / 2);
-  cairo_rotate(cr, sway);
-  for (int k = -1; k <= 1; ++k) {
-    double x = k * w * 0.22;
-    cairo_move_to(cr, x, h * 0.42);
-    cairo_curve_to(cr, x + w * 0.22, h * 0.15, x - w * 0.22, -h * 0.1, x + k * w * 0.05 + w * 0.08 * std::cos(a.index),
-                   -h * 0.42);
-  }
-  strokeOnly(cr, kInk, 13);
-  for (int k = -1; k <= 1; ++k) {
-    double x = k * w * 0.22;
-    cairo_move_to(cr, x, h * 0.42);
-    cairo_curve_to(cr, x + w * 0.22, h * 0.15, x - w * 0.22, -h * 0.1, x + k * w * 0.05 + w * 0.08 * std::cos(a.index),
-                   -h * 0.42);
-  }
-  strokeOnly(cr, hex("#fff2c8"), 7);
+  outline();
+  cairo_clip(cr);
+  cairo_move_to(cr, w * 0.8, h * 0.62);
+  cairo_curve_to(cr, w * 0.6, h * 0.72, w * 0.4, h * 0.74, w * 0.26, h * 0.8 + s1);
+  cairo_move_to(cr, w * 0.84, h * 0.5);
+  cairo_curve_to(cr, w * 0.6, h * 0.5, w * 0.4, h * 0.52, w * 0.2, h * 0.54 + s2);
+  cairo_move_to(cr, w * 0.8, h * 0.38);
+  cairo_curve_to(cr, w * 0.6, h * 0.28, w * 0.42, h * 0.24, w * 0.28, h * 0.2 + s3);
+  strokeOnly(cr, hex("#e8c890"), 2.5);
   cairo_restore(cr);
 }
 

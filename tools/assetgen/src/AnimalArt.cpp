@@ -619,6 +619,15 @@ void drawFigure(cairo_t* cr, Species s, const Figure& f, Eyes eyes, Mouth mouth,
     cairo_restore(cr);
   }
   if (f.legSpread > 0) {
+    if (s == Species::Giraffe) {
+      // the far pair stands just behind the near one, in the shade of the body
+      for (int side = -1; side <= 1; side += 2) {
+        double x = f.legCentreX + side * f.legSpread - side * legW * 0.9;
+        drawLeg(cr, s, x, legTop, f.feetY - 4, legW);
+        roundRectPath(cr, x - legW / 2, legTop, legW, f.feetY - 4 - legTop, legW * 0.4);
+        fillOnly(cr, kInk.alpha(0.22));
+      }
+    }
     for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, f.legCentreX + side * f.legSpread, legTop, f.feetY, legW);
   } else {
     int legs = s == Species::Giraffe ? 4 : 2;

@@ -303,8 +303,8 @@ void drawPawZoom(cairo_t* cr, const Asset& a) {
     Rand rnd(a.name);
     for (int k = 0; k < 9; ++k) {
       double ang = kPi * (0.1 + 0.8 * k / 8.0);
-      ellipsePath(cr, w / 2 + std::cos(ang) * bodyR * 0.86, bodyY + std::sin(ang) * bodyRy * 0.86,
-                  rnd.uniform(26, 36), rnd.uniform(22, 30));
+      ellipsePath(cr, w / 2 + std::cos(ang) * bodyR * 0.86, bodyY + std::sin(ang) * bodyRy * 0.86, rnd.uniform(26, 36),
+                  rnd.uniform(22, 30));
     }
     fillOnly(cr, p.dark.alpha(0.9));
   }

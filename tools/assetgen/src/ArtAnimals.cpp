@@ -85,8 +85,8 @@ void drawLevel(cairo_t* cr, const Asset& a) {
     drawIcon(cr, "shampoo", w * 0.82, h * 0.28, w * 0.16);
   } else if (act == "hair") {
     drawHead(cr, s, w / 2, h * 0.5, r * 1.15, Eyes::Open, Mouth::Smile);
-    drawIcon(cr, "scissors", w * 0.78, h * 0.24, w * 0.2);
-    drawIcon(cr, "comb", w * 0.22, h * 0.8, w * 0.2);
+    drawIcon(cr, "scissors", w * 0.8, h * 0.24, w * 0.3);
+    drawIcon(cr, "comb", w * 0.24, h * 0.82, w * 0.3);
   } else {
     Figure f = figureInBox(s, w * 0.15, h * 0.1, w * 0.7, h * 0.82);
     drawFigure(cr, s, f, Eyes::Open, Mouth::Laugh, false);

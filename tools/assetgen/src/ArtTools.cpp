@@ -183,28 +183,39 @@ void drawDryer(cairo_t* cr, const Asset& a) {
 
 void drawBodyDrop(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
-  // frames 1..30 slide the drop down and stretch it, then it splits and fades
-  double t = (a.index - a.first) / std::max(1.0, double(a.last - a.first));
-  double stretch = 1 + 0.35 * std::sin(t * kPi);
-  double dy = h * 0.12 * std::sin(t * kPi * 2);
-  double alpha = 1 - 0.5 * std::max(0.0, t - 0.6) / 0.4;
+  // one drip, looping on the wet fur: a bead swells at the top, runs down leaving a wet trail, then soaks in
+  const double t = (a.index - a.first) / std::max(1.0, double(a.last - a.first + 1));
+  const Rgb water = hex("#7cc8ff");
+  double size = 1, y = h * 0.26, squash = 1, alpha = 1;
+  if (t < 0.25) {
+    size = 0.45 + 0.55 * t / 0.25;
+  } else if (t < 0.8) {
+    double u = (t - 0.25) / 0.55;
+    y = h * (0.26 + 0.5 * u * u);
+  } else {
+    double u = (t - 0.8) / 0.2;
+    y = h * 0.76;
+    squash = 1 - 0.45 * u;
+    alpha = 1 - 0.7 * u;
+  }
+  if (y > h * 0.3) {
+    cairo_move_to(cr, w / 2, h * 0.2);
+    cairo_line_to(cr, w / 2, y - h * 0.1);
+    strokeOnly(cr, water.alpha(0.45 * alpha), 4);
+  }
+  const double dw = w * 0.26 * size, dh = h * 0.22 * size;
   cairo_save(cr);
-  cairo_translate(cr, w / 2, h * 0.55 + dy);
-  cairo_scale(cr, 1 / std::sqrt(stretch), stretch);
-  double dw = w * 0.42, dh = h * 0.36;
+  cairo_translate(cr, w / 2, y + dh * (1 - squash));
+  cairo_scale(cr, 1 + (1 - squash) * 0.6, squash);
   cairo_move_to(cr, 0, -dh);
-  cairo_curve_to(cr, dw * 0.2, -dh * 0.4, dw, 0, dw, dh * 0.4);
-  cairo_curve_to(cr, dw, dh, -dw, dh, -dw, dh * 0.4);
-  cairo_curve_to(cr, -dw, 0, -dw * 0.2, -dh * 0.4, 0, -dh);
+  cairo_curve_to(cr, dw * 0.25, -dh * 0.45, dw, -dh * 0.05, dw, dh * 0.4);
+  cairo_curve_to(cr, dw, dh * 1.05, -dw, dh * 1.05, -dw, dh * 0.4);
+  cairo_curve_to(cr, -dw, -dh * 0.05, -dw * 0.25, -dh * 0.45, 0, -dh);
   cairo_close_path(cr);
-  ink(cr, hex("#7cc8ff").alpha(alpha), 2.5);
-  ellipsePath(cr, -dw * 0.35, dh * 0.2, dw * 0.2, dh * 0.15);
+  ink(cr, water.alpha(alpha), 2.5);
+  ellipsePath(cr, -dw * 0.38, dh * 0.25, dw * 0.2, dh * 0.2);
   fillOnly(cr, hex("#ffffff").alpha(0.85 * alpha));
   cairo_restore(cr);
-  if (t > 0.5) {
-    circlePath(cr, w * 0.78, h * (0.2 + t * 0.3), w * 0.1);
-    ink(cr, hex("#7cc8ff").alpha(alpha), 1.5);
-  }
 }
 
 void drawComb(cairo_t* cr, const Asset& a) {

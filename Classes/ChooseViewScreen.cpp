@@ -27,9 +27,7 @@ bool ChooseViewScreen::init() {
   readWindowSize();
 
   backgroundSprite = addSprite("choose_bg.png", 384, 512);
-  footpathSprite = addSprite("main_footpath.png", 384, 512);
-  footpathSprite->setOpacity(70);
-  runPulse(footpathSprite, 1.0f);
+  footpathSprite = addFootpath();
 
   homeItem = makeButton("choose_home_normal.png", "choose_home_click.png", [this] { homeAction(); });
   homeMenu = addButton(homeItem, 77, 850);

@@ -23,9 +23,7 @@ bool HelloWorld::init() {
   readWindowSize();
 
   backgroundSprite = addSprite("main_bg.png", 384, 512);
-  footpathSprite = addSprite("main_footpath.png", 384, 512);
-  footpathSprite->setOpacity(70);
-  runPulse(footpathSprite, 1.0f);
+  footpathSprite = addFootpath();
 
   soundItem = makeSoundItem(SoundFamily::MainMenu);
   soundMenu = addButton(soundItem, 680, 473);

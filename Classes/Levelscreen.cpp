@@ -40,9 +40,7 @@ bool Levelscreen::init() {
   readWindowSize();
 
   backgroundSprite = addSprite("choose_bg.png", 384, 512);
-  footpathSprite = addSprite("main_footpath.png", 384, 512);
-  footpathSprite->setOpacity(70);
-  runPulse(footpathSprite, 1.0f);
+  footpathSprite = addFootpath();
 
   nextArrow = addSprite("choose_next_normal.png", 0, 0);
   nextArrow->setPosition(kPark10k);

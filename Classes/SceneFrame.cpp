@@ -101,6 +101,13 @@ void SceneFrame::runPulse(stage::Node* node, float seconds) const {
                                stage::ScaleTo::create(seconds, designScaleX, designScaleY)})));
 }
 
+stage::Sprite* SceneFrame::addFootpath() {
+  stage::Sprite* footpath = addSprite("main_footpath.png", 384, 512);
+  footpath->setOpacity(70);
+  runPulse(footpath, 1.0f);
+  return footpath;
+}
+
 // ---- banner ----
 
 void SceneFrame::ScaleMyView_Init() {

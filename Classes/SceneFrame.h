@@ -127,6 +127,8 @@ class SceneFrame : public stage::Layer {
   stage::Menu* addButton(stage::MenuItem* item, float x, float y, int z = 0);
   // The Pulse: for ever, scale to the design scale + 10 % of its mean over t s, and back over t s.
   void runPulse(stage::Node* node, float seconds) const;
+  // The faint footpath of the main menu and the pickers: at the centre, opacity 70, pulsing over 1 s.
+  stage::Sprite* addFootpath();
 
   // ---- banner ----
   void ScaleMyView_Init();

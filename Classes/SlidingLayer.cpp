@@ -1,5 +1,7 @@
 #include "SlidingLayer.h"
 
+#include <vector>
+
 #include "GameGlobals.h"
 
 SlidingLayer* SlidingLayer::create(SlideDirection direction, const stage::Size& contentSize,
@@ -39,44 +41,45 @@ bool SlidingLayer::initSlidingLayer(SlideDirection dir, const stage::Size& conte
   return true;
 }
 
+namespace {
+// Per Alignment: the row's anchor, and its x as a share of the content width plus side margins.
+struct RowPlacement {
+  stage::Vec2 anchor;
+  float widthShare;
+  float margins;
+};
+constexpr RowPlacement kRowPlacements[] = {
+    {{0.5f, 0.5f}, 0.5f, 0},   // AlignCenter
+    {{0.0f, 0.5f}, 0.0f, 1},   // AlignLeft
+    {{1.0f, 0.5f}, 1.0f, -1},  // AlignRight
+    {{0.5f, 1.0f}, 0.5f, 0},   // AlignTop
+    {{0.5f, 0.0f}, 0.5f, 0},   // AlignBottom
+};
+}  // namespace
+
 void SlidingLayer::addChildWithSize(stage::Node* node, const stage::Size& size, int alignment) {
   bounceState = BounceNone;
+  // The rows so far are the children tagged 0 to rowCount - 1.
+  std::vector<stage::Node*> rows;
+  for (int tag = 0; tag < rowCount; ++tag)
+    if (stage::Node* row = getChildByTag(tag)) rows.push_back(row);
   float above = 0;
-  for (stage::Node* row : rows_) above += row->contentSize().height;
+  for (stage::Node* row : rows) above += row->contentSize().height;
   float needed = topPadding + size.height + above;
   float height = contentSize().height;
   if (height < needed) {
     setContentSize({contentSize().width, needed});
-    for (stage::Node* row : rows_) row->setPosition(row->positionX(), row->positionY() + (needed - height));
+    for (stage::Node* row : rows) row->setPosition(row->positionX(), row->positionY() + (needed - height));
   }
   const float width = contentSize().width;
   const float y = (contentSize().height - topPadding) - size.height * 0.5f - above;
-  switch (alignment) {
-    case AlignCenter:
-      node->setAnchorPoint({0.5f, 0.5f});
-      node->setPosition(width * 0.5f, y);
-      break;
-    case AlignLeft:
-      node->setAnchorPoint({0.0f, 0.5f});
-      node->setPosition(sideMargin, y);
-      break;
-    case AlignRight:
-      node->setAnchorPoint({1.0f, 0.5f});
-      node->setPosition(width - sideMargin, y);
-      break;
-    case AlignTop:
-      node->setAnchorPoint({0.5f, 1.0f});
-      node->setPosition(width * 0.5f, y);
-      break;
-    case AlignBottom:
-      node->setAnchorPoint({0.5f, 0.0f});
-      node->setPosition(width * 0.5f, y);
-      break;
-    default:
-      break;  // anchor and position stay as the caller left them
+  if (alignment >= AlignCenter && alignment <= AlignBottom) {
+    // Any other value leaves the node's anchor and position as the caller set them.
+    const RowPlacement& place = kRowPlacements[alignment];
+    node->setAnchorPoint(place.anchor);
+    node->setPosition(width * place.widthShare + sideMargin * place.margins, y);
   }
   addChild(node, 0, rowCount);
-  rows_.push_back(node);
   ++rowCount;
   setPosition(positionX(), visibleRect.size.height - contentSize().height);
 }

@@ -16,7 +16,6 @@
 //   auto* slider = SlidingLayer::create(SlideHorizontal, {7 * w, 0}, {0, 0, 768, 780}, {0, 0, 0, 0});
 //   slider->addChildWithSize(row, row->contentSize(), AlignCenter);
 //   addChild(slider, 50);
-#include <vector>
 
 #include "base/Rect.h"
 #include "scene/LayerColor.h"
@@ -57,6 +56,5 @@ class SlidingLayer : public stage::LayerColor {
  private:
   float axisPosition() const;
   void setAxisPosition(float a);
-  std::vector<stage::Node*> rows_;  // row i carries tag i
-  int heldTouch_ = -1;              // the finger that holds the layer, -1 for none
+  int heldTouch_ = -1;  // the finger that holds the layer, -1 for none
 };

@@ -1,5 +1,6 @@
 // One frame's update (input, actions, scheduler, scene, drawing into the null renderer) for a
-// synthetic scene, and the scheduler alone with many callbacks. Reports microseconds per frame.
+// synthetic scene, the scheduler alone with many callbacks, and a scene switch. Reports microseconds
+// per frame (or per switch).
 #include <benchmark/benchmark.h>
 
 #include "Stage.h"
@@ -74,6 +75,40 @@ void BM_FrameWithScheduledCallbacks(benchmark::State& state) {
   resetEngine();
 }
 BENCHMARK(BM_FrameWithScheduledCallbacks)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A scene switch: each frame replaces the running scene with a new one of N sprites under a menu,
+// so the frame pays for building the new tree, entering it, and freeing the old one.
+void BM_SceneSwitch(benchmark::State& state) {
+  resetEngine();
+  auto& d = Director::instance();
+  auto picture = std::make_shared<Texture2D>(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255));
+  auto build = [&] {
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    layer->setTouchEnabled(true);
+    layer->setKeypadEnabled(true);
+    scene->addChild(layer);
+    for (int i = 0; i < state.range(0); ++i) {
+      auto* s = Sprite::createWithTexture(picture);
+      s->setPosition(static_cast<float>(i % 768), static_cast<float>(i % 1024));
+      s->runAction(RepeatForever::create(MoveBy::create(1.0f, {30, 0})));
+      layer->addChild(s);
+    }
+    auto* item = MenuItemSprite::create(Sprite::createWithTexture(picture), Sprite::createWithTexture(picture));
+    layer->addChild(Menu::create({item}));
+    return scene;
+  };
+  d.runWithScene(build());
+  d.drawFrame(1.0f / 60);
+  for (auto _ : state) {
+    d.replaceScene(build());
+    d.drawFrame(1.0f / 60);
+  }
+  state.counters["us_per_switch"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  resetEngine();
+}
+BENCHMARK(BM_SceneSwitch)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

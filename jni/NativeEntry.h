@@ -2,6 +2,7 @@
 // The native entry points, the ones the Java side calls on a phone. Every host drives the engine
 // through these and nothing else: load, renderer initialisation with the surface size, one frame per
 // display refresh, touches in surface pixels (origin top-left), the back key, pause and resume.
+// All of them but the banner notice run on the thread that draws the frames (the GL surface's).
 //
 //   zumiko::onLoad(nullptr);              // no VM: the host Java side answers
 //   zumiko::initRenderer(768, 1024);      // first call: creates and runs the game application

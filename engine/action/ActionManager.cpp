@@ -75,8 +75,11 @@ void ActionManager::removeEverything() {
     if (!e.dead) e.action->stop();
 }
 
-void ActionManager::compact() {
+void ActionManager::compact(bool always) {
   if (updating_ || deadCount_ == 0) return;
+  // Stopping the actions of a whole tree stops them one node at a time: sweep once the dead are
+  // half the list, not at every stop.
+  if (!always && deadCount_ * 2 < entries_.size()) return;
   std::erase_if(entries_, [](const Entry& e) { return e.dead; });
   deadCount_ = 0;
 }
@@ -96,7 +99,7 @@ void ActionManager::update(float dt) {
     }
   }
   updating_ = false;
-  compact();
+  compact(true);
 }
 
 }  // namespace stage

@@ -34,7 +34,7 @@ class ActionManager {
     RefPtr<Action> action;
     bool dead = false;
   };
-  void compact();
+  void compact(bool always = false);
   std::vector<Entry> entries_;
   bool updating_ = false;
   std::size_t deadCount_ = 0;

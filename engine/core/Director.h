@@ -8,8 +8,9 @@
 //      frame: the last request wins and the dropped scene is released without ever entering;
 //   4. the running scene is drawn into the renderer;
 //   5. the autorelease pool is drained.
-// While paused, step 2 does not run. While the loop is stopped (stopAnimation), the host's
-// `mainLoop` does nothing; `drawFrame` itself always runs.
+// While paused, the action manager and the scheduler do not run (input and the frame hooks still
+// do). While the loop is stopped (stopAnimation), the host's `mainLoop` does nothing; `drawFrame`
+// itself always runs.
 //
 //   auto& d = Director::instance();
 //   d.view().setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);

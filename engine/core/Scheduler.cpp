@@ -14,7 +14,7 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback fn, floa
   for (auto& e : entries_) {
     if (!e->dead && e->target == target && e->key == key) {
       // Same key: the new settings replace the old, keeping its place in the order.
-      e->fn = std::move(fn);
+      e->fn = std::make_shared<Callback>(std::move(fn));
       e->interval = interval < 0 ? 0 : interval;
       e->remaining = times == 0 ? 1 : times;
       e->delay = delay < 0 ? 0 : delay;
@@ -23,26 +23,41 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback fn, floa
       return;
     }
   }
-  auto e = std::make_shared<Entry>(Entry{target, key, std::move(fn), interval < 0 ? 0.0 : interval,
-                                         times == 0 ? 1u : times, delay < 0 ? 0.0 : delay});
+  auto e =
+      std::make_shared<Entry>(Entry{target, key, std::make_shared<Callback>(std::move(fn)),
+                                    interval < 0 ? 0.0 : interval, times == 0 ? 1u : times, delay < 0 ? 0.0 : delay});
   entries_.push_back(std::move(e));
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
   for (auto& e : entries_)
-    if (!e->dead && e->target == target && e->key == key) e->dead = true;
-  if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+    if (!e->dead && e->target == target && e->key == key) kill(*e);
+  sweep(false);
 }
 
 void Scheduler::unscheduleAll(Node* target) {
   for (auto& e : entries_)
-    if (e->target == target) e->dead = true;
-  if (!updating_) std::erase_if(entries_, [](auto& e) { return e->dead; });
+    if (!e->dead && e->target == target) kill(*e);
+  sweep(false);
 }
 
 void Scheduler::unscheduleEverything() {
-  for (auto& e : entries_) e->dead = true;
-  if (!updating_) entries_.clear();
+  for (auto& e : entries_)
+    if (!e->dead) kill(*e);
+  sweep(true);
+}
+
+void Scheduler::kill(Entry& e) {
+  e.dead = true;
+  ++dead_;
+}
+
+void Scheduler::sweep(bool always) {
+  if (updating_ || dead_ == 0) return;
+  // A tree that goes unschedules one node at a time: sweep once the dead are half the list.
+  if (!always && dead_ * 2 < entries_.size()) return;
+  std::erase_if(entries_, [](auto& e) { return e->dead; });
+  dead_ = 0;
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -73,12 +88,12 @@ void Scheduler::update(float dt) {
     if (e->elapsed < 0) e->elapsed = 0;
     e->firstDone = true;
     const bool last = e->remaining != kForever && --e->remaining == 0;
-    if (last) e->dead = true;
-    Callback fn = e->fn;  // the entry may be replaced while it runs
-    fn(passed);
+    if (last) kill(*e);
+    const std::shared_ptr<Callback> fn = e->fn;  // the entry may be replaced while it runs
+    (*fn)(passed);
   }
   updating_ = false;
-  std::erase_if(entries_, [](auto& e) { return e->dead; });
+  sweep(true);
 }
 
 }  // namespace stage

@@ -38,7 +38,7 @@ class Scheduler {
   struct Entry {
     Node* target;
     std::string key;
-    Callback fn;
+    std::shared_ptr<Callback> fn;
     double interval;
     unsigned remaining;
     double delay;
@@ -46,7 +46,10 @@ class Scheduler {
     bool firstDone = false;
     bool dead = false;
   };
+  void kill(Entry& e);
+  void sweep(bool always);
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::size_t dead_ = 0;
   bool updating_ = false;
 };
 

@@ -36,6 +36,7 @@ void FileUtils::reset() {
   const char* assets = env("ZUMIKO_ASSETS_DIR");
   assetsDir_ = withSlash(assets ? assets : ZUMIKO_DEFAULT_ASSETS_DIR);
   searchPaths_.clear();
+  std::lock_guard lock(writableMutex_);
   writable_.clear();
 }
 
@@ -71,13 +72,19 @@ bool FileUtils::readFile(const std::string& name, std::vector<std::uint8_t>& out
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
+  std::lock_guard lock(writableMutex_);
+  setWritableLocked(dir);
+}
+
+void FileUtils::setWritableLocked(const std::string& dir) {
   writable_ = withSlash(dir);
   std::error_code ec;
   std::filesystem::create_directories(writable_, ec);
   if (ec) log("FileUtils: cannot create %s: %s", writable_.c_str(), ec.message().c_str());
 }
 
-const std::string& FileUtils::writablePath() {
+std::string FileUtils::writablePath() {
+  std::lock_guard lock(writableMutex_);
   if (!writable_.empty()) return writable_;
   std::string dir;
   if (const char* w = env("ZUMIKO_WRITABLE_DIR")) {
@@ -90,7 +97,7 @@ const std::string& FileUtils::writablePath() {
     const char* home = env("HOME");
     dir = withSlash(home ? home : "/tmp") + ".local/share/zumiko";
   }
-  setWritablePath(dir);
+  setWritableLocked(dir);
   return writable_;
 }
 

@@ -102,25 +102,26 @@ bool HostJavaSide::call(const std::string& classPath, const std::string& method,
   return !throws;
 }
 
-bool HostJavaSide::callStaticVoid(const std::string& classPath, const std::string& method,
-                                  const std::string& signature) {
-  if (!lookUp(classPath, method, signature, true)) return false;
-  call(classPath, method, signature, true, "");
-  return true;
-}
-
-bool HostJavaSide::callStaticVoidString(const std::string& classPath, const std::string& method,
-                                        const std::string& signature, const std::string& argument) {
+bool HostJavaSide::callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
+                              const std::string& argument) {
   if (!lookUp(classPath, method, signature, true)) return false;
   call(classPath, method, signature, true, argument);
   return true;
 }
 
+bool HostJavaSide::callStaticVoid(const std::string& classPath, const std::string& method,
+                                  const std::string& signature) {
+  return callStatic(classPath, method, signature, "");
+}
+
+bool HostJavaSide::callStaticVoidString(const std::string& classPath, const std::string& method,
+                                        const std::string& signature, const std::string& argument) {
+  return callStatic(classPath, method, signature, argument);
+}
+
 bool HostJavaSide::callStaticObject(const std::string& classPath, const std::string& method,
                                     const std::string& signature) {
-  if (!lookUp(classPath, method, signature, true)) return false;
-  call(classPath, method, signature, true, "");
-  return true;
+  return callStatic(classPath, method, signature, "");
 }
 
 bool HostJavaSide::callStaticObjectThenVoid(const std::string& classPath, const std::string& staticMethod,

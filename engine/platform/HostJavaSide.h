@@ -60,6 +60,9 @@ class HostJavaSide : public JavaSide {
   using Key = std::pair<std::string, std::string>;
   bool lookUp(const std::string& classPath, const std::string& method, const std::string& signature,
               bool isStatic) const;
+  // A static method: looked up, then called (whatever its result); false when the lookup failed.
+  bool callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
+                  const std::string& argument);
   // Records the call; false when the method throws (logged).
   bool call(const std::string& classPath, const std::string& method, const std::string& signature, bool isStatic,
             const std::string& argument);

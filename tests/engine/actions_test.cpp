@@ -23,6 +23,7 @@ TEST_F(ActionsTest, IntervalActionsReachTheirValuesOnTime) {
     std::function<Action*()> make;
     std::function<float(Node*)> read;
     float start, atHalf, atEnd;
+    std::uint8_t opacity = 255;  // the node's opacity before the action
   } cases[] = {
       {"MoveTo x",
        [] {
@@ -40,6 +41,8 @@ TEST_F(ActionsTest, IntervalActionsReachTheirValuesOnTime) {
       {"RotateTo", [] { return RotateTo::create(1, -30); }, [](Node* n) { return n->rotation(); }, 0, -15, -30},
       {"FadeTo", [] { return FadeTo::create(1, 55); }, [](Node* n) { return float(n->opacity()); }, 255, 155, 55},
       {"FadeOut", [] { return FadeOut::create(1); }, [](Node* n) { return float(n->opacity()); }, 255, 127, 0},
+      {"FadeIn from where it stands", [] { return FadeIn::create(1); }, [](Node* n) { return float(n->opacity()); }, 55,
+       155, 255, 55},
       {"JumpTo lands",
        [] {
          return JumpTo::create(1, {200, 50}, 30, 2);
@@ -51,7 +54,7 @@ TEST_F(ActionsTest, IntervalActionsReachTheirValuesOnTime) {
     node->setPosition(100, 50);
     node->setScale(1);
     node->setRotation(0);
-    node->setOpacity(255);
+    node->setOpacity(c.opacity);
     node->runAction(c.make());
     EXPECT_NEAR(c.read(node), c.start, 1e-3) << c.what << " before any frame";
     frames(30);

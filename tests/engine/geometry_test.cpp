@@ -36,6 +36,7 @@ TEST_F(GeometryTest, BoundingBoxFollowsAnchorScaleRotation) {
     Vec2 anchor;
     float sx, sy, rot;
     Rect box;
+    bool hidden = false;
   } cases[] = {
       {"centre anchor", {0.5f, 0.5f}, 1, 1, 0, {50, 80, 100, 40}},
       {"bottom-left anchor", {0, 0}, 1, 1, 0, {100, 100, 100, 40}},
@@ -45,6 +46,7 @@ TEST_F(GeometryTest, BoundingBoxFollowsAnchorScaleRotation) {
       {"90 clockwise swaps sides", {0.5f, 0.5f}, 1, 1, 90, {80, 50, 40, 100}},
       {"bottom anchor, scale y 0.5", {0.5f, 0}, 1, 0.5f, 0, {50, 100, 100, 20}},
       {"degenerate scale", {0.5f, 0.5f}, 1e-8f, 1e-8f, 0, {100, 100, 0, 0}},
+      {"hidden keeps its box", {0.5f, 0.5f}, 1, 1, 0, {50, 80, 100, 40}, true},
   };
   for (const auto& c : cases) {
     auto* n = Node::create();
@@ -53,6 +55,7 @@ TEST_F(GeometryTest, BoundingBoxFollowsAnchorScaleRotation) {
     n->setAnchorPoint(c.anchor);
     n->setScale(c.sx, c.sy);
     n->setRotation(c.rot);
+    n->setVisible(!c.hidden);
     const Rect b = n->boundingBox();
     EXPECT_NEAR(b.minX(), c.box.minX(), 1e-3) << c.what;
     EXPECT_NEAR(b.minY(), c.box.minY(), 1e-3) << c.what;

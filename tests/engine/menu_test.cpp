@@ -17,6 +17,15 @@ class MenuTest : public StageTest {
                                       [this, name](MenuItem*) { fired.push_back(name); });
     return it;
   }
+  // A running menu at the origin holding `items`, item i centred at (xs[i], 100).
+  Menu* runMenu(const std::vector<MenuItem*>& items, const std::vector<float>& xs) {
+    auto* menu = Menu::createWithArray(items);
+    menu->setPosition(0, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->setPosition(xs[i], 100);
+    layer->addChild(menu);
+    frames(1);
+    return menu;
+  }
   Layer* layer = nullptr;
   std::vector<std::string> fired;
 };
@@ -100,12 +109,7 @@ TEST_F(MenuTest, ClaimsOnlyWhenVisibleEnabledAndOnAnEnabledVisibleItem) {
 TEST_F(MenuTest, HighlightFollowsTheFingerAndTheItemUnderItFiresOnLift) {
   auto* a = item("a");
   auto* b = item("b");
-  auto* menu = Menu::create({a, b});
-  menu->setPosition(0, 0);
-  a->setPosition(100, 100);
-  b->setPosition(300, 100);
-  layer->addChild(menu);
-  frames(1);
+  auto* menu = runMenu({a, b}, {100, 300});
   touchDown(0, 100, 100);
   frames(1);
   EXPECT_TRUE(a->isSelected());
@@ -139,12 +143,7 @@ TEST_F(MenuTest, HighlightFollowsTheFingerAndTheItemUnderItFiresOnLift) {
 
 TEST_F(MenuTest, DisabledWhileTrackingKeepsTheTouchButOnlyUnhighlights) {
   auto* a = item("a");
-  auto* menu = Menu::create({a});
-  menu->setPosition(0, 0);
-  a->setPosition(100, 100);
-  a->setCallback([&](MenuItem*) { fired.push_back("a"); });
-  layer->addChild(menu);
-  frames(1);
+  auto* menu = runMenu({a}, {100});
   touchDown(0, 100, 100);
   frames(1);
   menu->setEnabled(false);
@@ -158,12 +157,8 @@ TEST_F(MenuTest, DisabledWhileTrackingKeepsTheTouchButOnlyUnhighlights) {
 
 TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
   auto* a = item("a");
-  auto* menu = Menu::create({a});
-  menu->setPosition(0, 0);
-  a->setPosition(100, 100);
+  auto* menu = runMenu({a}, {100});
   a->setCallback([menu](MenuItem*) { menu->removeFromParent(true); });
-  layer->addChild(menu);
-  frames(1);
   tap(100, 100);
   EXPECT_EQ(layer->childrenCount(), 0u);
 }
@@ -195,12 +190,7 @@ TEST_F(MenuTest, AlignItemsHorizontallyWithPadding) {
 TEST_F(MenuTest, ALostLiftDoesNotLeaveTheMenuTracking) {
   auto* a = item("a");
   auto* b = item("b");
-  auto* menu = Menu::create({a, b});
-  menu->setPosition(0, 0);
-  a->setPosition(100, 100);
-  b->setPosition(300, 100);
-  layer->addChild(menu);
-  frames(1);
+  auto* menu = runMenu({a, b}, {100, 300});
   touchDown(0, 100, 100);
   frames(1);
   touchDown(0, 300, 100);  // the lift of the first finger 0 never came
@@ -224,11 +214,7 @@ TEST_F(MenuTest, AnItemRemovedUnderTheFingerIsLetGo) {
   };
   for (const auto& c : cases) {
     auto* a = item("a");
-    auto* menu = Menu::create({a});
-    menu->setPosition(0, 0);
-    a->setPosition(100, 100);
-    layer->addChild(menu);
-    frames(1);
+    auto* menu = runMenu({a}, {100});
     RefPtr<MenuItem> watch(a);
     touchDown(0, 100, 100);
     frames(1);
@@ -257,4 +243,15 @@ TEST_F(MenuTest, AnImageShowsInOneSlotOnly) {
   twice->selected();
   twice->unselected();
   EXPECT_EQ(twice->childrenCount(), 1u);
+}
+
+TEST_F(MenuTest, OverlappingItemsAnswerInChildOrder) {
+  auto* a = item("a");
+  auto* b = item("b");
+  auto* menu = runMenu({a, b}, {100, 120});  // b overlaps a over x 70..150
+  tap(110, 100);
+  menu->reorderChild(a, 5);  // a now comes after b
+  tap(110, 100);
+  tap(60, 100);  // only a is there
+  EXPECT_EQ(fired, (std::vector<std::string>{"a", "b", "a"}));
 }

@@ -246,3 +246,20 @@ TEST_F(TouchTest, AnIdGivenTwiceInOneEventIsOneFingerAtItsLastPoint) {
   EXPECT_EQ(root->previous[0], (std::vector<Vec2>{{5, 5}, {2, 2}}));
   EXPECT_EQ(Director::instance().touchDispatcher().activeTouchCount(), 0u);
 }
+
+TEST_F(TouchTest, TouchesEnabledOnARunningLayerRegisterAtOnce) {
+  auto* late = stage::create<SetLayer>();
+  late->name = "late";
+  root->addChild(late);  // running, touches still off
+  touchDown(0, 1, 1);
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"layer.began0"}));
+  late->setTouchEnabled(true);
+  touchUp(0, 1, 1);
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"late.ended0", "layer.ended0"}));  // the newest first
+  late->setTouchEnabled(false);
+  touchDown(1, 1, 1);
+  frames(1);
+  EXPECT_EQ(take(), (std::vector<std::string>{"layer.began1"}));
+}

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "StageTest.h"
 #include "base/Log.h"
 #include "platform/UserDefaults.h"
 
@@ -14,17 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using stage::UserDefaults;
 
-class UserDefaultsFile : public ::testing::Test {
+// Each test's own store file, in the fresh writable directory the shared fixture gives it.
+class UserDefaultsFile : public StageTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zumiko-ud-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    StageTest::SetUp();
+    dir_ = writableDir();
     file_ = (dir_ / UserDefaults::kFileName).string();
-    stage::clearLoggedLines();
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
   std::string read() {
     std::ifstream in(file_, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "GoogleAnalytics.h"
 #include "LoopbackServer.h"
+#include "StageTest.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "platform/HttpClient.h"
@@ -26,24 +27,22 @@ class CountedReporter : public GoogleAnalytics {
   }
 };
 
-class Analytics : public ::testing::Test {
+class Analytics : public StageTest {
  protected:
   void SetUp() override {
-    Director::resetForTests();
-    Director::instance().view().setFrameSize(1080, 1920);
-    Director::instance().view().setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::ExactFit);
+    StageTest::SetUp();
+    setSurface(1080, 1920);  // the hit gives the design size, not the surface's
     ::setenv("ZUMIKO_ANALYTICS_PROPERTY", "UA-TEST-1", 1);
     stage::HttpClient::shared().setTimeouts(2000, 5000);
     destroyed = 0;
-    stage::clearLoggedLines();
   }
   void TearDown() override {
     ::unsetenv("ZUMIKO_ANALYTICS_HOST");
     ::unsetenv("ZUMIKO_ANALYTICS_PROPERTY");
-    Director::resetForTests();
+    StageTest::TearDown();
   }
   static void pointAt(const std::string& hostPort) { ::setenv("ZUMIKO_ANALYTICS_HOST", hostPort.c_str(), 1); }
-  static void frame() { Director::instance().drawFrame(1.0f / 60); }
+  void frame() { frames(1); }
   // A scene whose layer holds a reporter that was asked for one hit.
   static stage::Scene* reportingScene(const std::string& screen) {
     stage::Scene* scene = stage::Scene::create();
@@ -55,7 +54,7 @@ class Analytics : public ::testing::Test {
     return scene;
   }
   // Frames until every hit has come back and been delivered.
-  static void untilDelivered() {
+  void untilDelivered() {
     ASSERT_TRUE(stage::HttpClient::shared().waitFinished(10s));
     frame();
     EXPECT_EQ(stage::HttpClient::shared().outstanding(), 0u);

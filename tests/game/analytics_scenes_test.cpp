@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "ActivityFactories.h"
 #include "ChooseViewScreen.h"
@@ -35,8 +36,75 @@ class AnalyticsScenes : public StageTest {
     }
     return out;
   }
+  static std::string running() {
+    stage::Scene* scene = stage::Director::instance().runningScene();
+    return scene && scene->mainLayer() ? scene->mainLayer()->className() : "";
+  }
+  // Frames until the scene whose layer is `layer` runs (at most 600).
+  bool reach(const std::string& layer) {
+    for (int i = 0; i < 600 && running() != layer; ++i) frames(1);
+    return running() == layer;
+  }
+  static stage::Node* tagged(stage::Node* node, int tag) {
+    if (node->tag() == tag) return node;
+    for (stage::Node* child : node->children())
+      if (stage::Node* found = tagged(child, tag)) return found;
+    return nullptr;
+  }
+  void tapTagged(int tag) {
+    stage::Node* node = tagged(stage::Director::instance().runningScene(), tag);
+    ASSERT_NE(node, nullptr) << tag;
+    const stage::Size s = node->contentSize();
+    const stage::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    tap(at.x, at.y);
+  }
   std::unique_ptr<LoopbackServer> server;
 };
+
+// The road a child takes, by taps and the back key: each reporting scene sends its one hit as it opens,
+// a second visit sends the same hit again, and the splash, the activity picker and the duck's bath none.
+TEST_F(AnalyticsScenes, AlongARoadOneHitPerReportingScene) {
+  stage::Director::instance().runWithScene(SplashActivity::scene());
+  frames(2);
+  const struct Step {
+    std::function<void()> act;
+    const char* scene;
+  } road[] = {
+      {[this] { tap(398, 236); }, "HelloWorld"},
+      {[this] { tap(168, 194); }, "ChooseViewScreen"},
+      {[this] {
+         frames(150);  // the row's entrance is over
+         tapTagged(101);
+       },
+       "Levelscreen"},
+      {[this] { tap(384, 475); }, "Elephant_Bath"},
+      {[this] { backKey(); }, "Levelscreen"},
+      {[this] { backKey(); }, "HelloWorld"},
+      {[this] { tap(168, 194); }, "ChooseViewScreen"},
+      {[this] {
+         frames(150);
+         drag(700, 200, 200, 200, 10);  // one fling brings the duck into view
+         frames(200);
+         tapTagged(102);
+       },
+       "Levelscreen"},
+      {[this] { tap(384, 475); }, "Duck_Bath"},
+  };
+  for (const Step& step : road) {
+    step.act();
+    ASSERT_TRUE(reach(step.scene)) << step.scene << " (running: " << running() << ")";
+    frames(2);
+  }
+  ASSERT_TRUE(stage::HttpClient::shared().waitFinished(10s));
+  frames(1);
+  EXPECT_EQ(screens(), (std::vector<std::string>{"HelloWorld", "ChooseViewScreen", "Elephant_Bath", "HelloWorld",
+                                                 "ChooseViewScreen"}));
+  const auto requests = server->requests();
+  ASSERT_EQ(requests.size(), 5u);
+  EXPECT_EQ(requests[0].line, requests[3].line);
+  EXPECT_EQ(requests[1].line, requests[4].line);
+  expectNoMissingPicture();
+}
 
 TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
   struct Case {
@@ -84,6 +152,7 @@ TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
   // Every hit came back and was logged once.
   EXPECT_EQ(countLogged("POST test1 completed"), expected.size());
   EXPECT_EQ(countLogged("Success. Thank You"), expected.size());
+  expectNoMissingPicture();
 }
 
 }  // namespace

@@ -101,6 +101,17 @@ TEST_F(OptionColumnTest, SecondTapMidFoldTurnsBackFromWhereTheButtonsAre) {
   EXPECT_EQ(column.menuOpen(), 0);
 }
 
+// Right after the fold starts the buttons still lie under the option button, enabled: the option button,
+// added last, still takes the tap.
+TEST_F(OptionColumnTest, AnImmediateSecondTapFoldsBackInsteadOfPressingAButton) {
+  tap({710, 812});
+  const stage::Node* next = buttons[3]->children().front();
+  ASSERT_TRUE(next->boundingBox().containsPoint(buttons[3]->convertToNodeSpace({710, 812})));
+  tap({710, 812});
+  EXPECT_EQ(fired, (std::vector<std::string>{"option", "option"}));
+  EXPECT_EQ(column.menuOpen(), 0);
+}
+
 TEST_F(OptionColumnTest, PointsFollowTheDesignScalesAndTheOffset) {
   stage::Layer* other = stage::Layer::create();
   OptionColumn scaled;

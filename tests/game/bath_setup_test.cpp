@@ -120,4 +120,57 @@ TEST_F(BathTest, SoundButtonFollowsTheSwitch) {
   EXPECT_EQ(pictureOf(dynamic_cast<stage::Sprite*>(b->soundItem->normalImage())), "bath_button_soundoff.png");
 }
 
+// One blow method per patch, named by its number: the duck's end at 12, the elephant's at 22, the others' at 19.
+template <class T>
+concept HasBlow12 = requires(T t) {
+  t.dryerAnimation12();
+};
+template <class T>
+concept HasBlow13 = requires(T t) {
+  t.dryerAnimation13();
+};
+template <class T>
+concept HasBlow19 = requires(T t) {
+  t.dryerAnimation19();
+};
+template <class T>
+concept HasBlow20 = requires(T t) {
+  t.dryerAnimation20();
+};
+template <class T>
+concept HasBlow22 = requires(T t) {
+  t.dryerAnimation22();
+};
+template <class T>
+concept HasBlow23 = requires(T t) {
+  t.dryerAnimation23();
+};
+static_assert(HasBlow12<Duck_Bath> && !HasBlow13<Duck_Bath>);
+static_assert(HasBlow22<Elephant_Bath> && !HasBlow23<Elephant_Bath>);
+static_assert(HasBlow19<Tiger_Bath> && !HasBlow20<Tiger_Bath>);
+static_assert(HasBlow19<Giraffe_Bath> && !HasBlow20<Giraffe_Bath>);
+static_assert(HasBlow19<Hippo_Bath> && !HasBlow20<Hippo_Bath>);
+static_assert(HasBlow19<Rhino_Bath> && !HasBlow20<Rhino_Bath>);
+
+// Method K blows on patch K alone and hides it; a number outside the patches is refused, not read.
+TEST_F(BathTest, BlowMethodKStartsPatchKOnly) {
+  auto* duck = static_cast<Duck_Bath*>(open(&Duck_Bath::scene));
+  for (const stage::Sprite* patch : duck->dryerPatches) {
+    EXPECT_EQ(patch->numberOfRunningActions(), 1u);  // every method ran once at set-up
+    EXPECT_FALSE(patch->isVisible());
+  }
+  duck->dryerPatches[11]->setVisible(true);
+  duck->dryerAnimation12();
+  EXPECT_EQ(duck->dryerPatches[11]->numberOfRunningActions(), 2u);
+  EXPECT_FALSE(duck->dryerPatches[11]->isVisible());
+  EXPECT_EQ(duck->dryerPatches[10]->numberOfRunningActions(), 1u);
+
+  duck->dryerAnimation(0);
+  duck->dryerAnimation(13);
+  EXPECT_EQ(countLogged("error: no dryer patch"), 2u);
+  std::size_t running = 0;
+  for (const stage::Sprite* patch : duck->dryerPatches) running += patch->numberOfRunningActions();
+  EXPECT_EQ(running, 13u);
+}
+
 }  // namespace

@@ -302,6 +302,55 @@ TEST_F(BathTest, ACancelledFingerPutsItsToolAwayWithItsSound) {
   EXPECT_TRUE(allToolsEnabled(b, true));
 }
 
+// Left mid-stroke by the back key, the brush and the dryer stop their own loops; nothing else is stopped.
+TEST_F(BathTest, LeavingByTheBackKeyMidStrokeStopsTheToolsLoop) {
+  struct Case {
+    int tool;
+    unsigned Bath::*sound;
+  };
+  for (const Case& c : {Case{kSoap, &Bath::brushSoundId}, Case{kDryer, &Bath::dryerSoundId}}) {
+    SCOPED_TRACE(c.tool);
+    TearDown();
+    SetUp();
+    Bath* b = open(&Rhino_Bath::scene);
+    down(toolButton(c.tool));
+    move({400, 400});
+    const unsigned loop = b->*c.sound;
+    ASSERT_TRUE(playing(loop));
+    const unsigned other = stage::Audio::shared().playEffect("Scissor.m4a", true);  // not the bath's own
+    backKey();
+    frames(2);
+    EXPECT_EQ(sceneName(), "Levelscreen");
+    EXPECT_TRUE(stopped(loop));
+    EXPECT_TRUE(playing(other));
+    EXPECT_EQ(countOf(AudioOp::StopAllEffects), 0u);
+  }
+}
+
+// With a banner the scene is squashed toward its bottom edge: the valve and the tools answer where
+// they are drawn, and a held tool sits under the finger.
+TEST_F(BathTest, UnderABannerEverythingAnswersWhereItIsDrawn) {
+  storeBannerRequest(50);
+  Bath* b = open(&Giraffe_Bath::scene);
+  ASSERT_LT(b->scaleY(), 0.6f);
+  const auto drawn = [b](Vec2 layerPoint) { return b->convertToWorldSpace(layerPoint); };
+
+  tap(b->showerValve->position());  // where the valve would stand unsquashed
+  EXPECT_EQ(b->showerOn, 0);
+  tap(drawn(b->showerValve->position()));
+  EXPECT_EQ(b->showerOn, 1);
+  tap(drawn(b->showerValve->position()));
+  ASSERT_EQ(b->showerOn, 0);
+
+  down(drawn(toolButton(kSoap)));
+  ASSERT_EQ(b->activeTool, ToolSoap);
+  move({400, 300});
+  const Vec2 brush = drawn(b->soapBrush->position());
+  EXPECT_NEAR(brush.x, 400, 0.01f);
+  EXPECT_NEAR(brush.y, 300, 0.01f);
+  up({400, 300});
+}
+
 TEST_F(BathTest, OnlyTheTigerWritesItsTouchEnds) {
   open(&Tiger_Bath::scene);
   tap({384, 512});

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "GameApplication.h"
+#include "StageTest.h"
 #include "base/Log.h"
 #include "demoClass.h"
 #include "platform/HostJavaSide.h"
@@ -17,15 +18,18 @@ const std::string kApp = "com/quobrin/zumiko/Zumiko";
 const std::string kSelf = "()Lcom/quobrin/zumiko/Zumiko;";
 const std::string kText = "(Ljava/lang/String;)V";
 
-class Bridge : public ::testing::Test {
+class Bridge : public StageTest {
  protected:
   void SetUp() override {
+    StageTest::SetUp();
     app = std::make_unique<GameApplication>();  // not run: only there
     host = std::make_shared<HostJavaSide>();
     stage::setJavaSide(host);
-    stage::clearLoggedLines();
   }
-  void TearDown() override { stage::setJavaSide(nullptr); }
+  void TearDown() override {
+    app.reset();
+    StageTest::TearDown();
+  }
   std::unique_ptr<GameApplication> app;
   std::shared_ptr<HostJavaSide> host;
 };

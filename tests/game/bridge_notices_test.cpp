@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <climits>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,6 +9,7 @@
 #include "AndroidJNI.h"
 #include "BannerNotice.h"
 #include "GameGlobals.h"
+#include "StageTest.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "demoClass.h"
@@ -20,30 +19,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class Notices : public ::testing::Test {
+class Notices : public StageTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zumiko-notices-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    stage::Director::resetForTests();
-    stage::FileUtils::instance().setWritablePath(dir_.string());
-    stage::clearLoggedLines();
-  }
-  void TearDown() override {
-    stage::FileUtils::instance().reset();
-    stage::Director::resetForTests();
-    fs::remove_all(dir_);
-  }
   std::string storeText() const {
-    std::ifstream in(dir_ / stage::UserDefaults::kFileName);
+    std::ifstream in(writableDir() + stage::UserDefaults::kFileName);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir_;
 };
 
 TEST_F(Notices, BannerTextGivesItsLeadingIntegerMinusOne) {

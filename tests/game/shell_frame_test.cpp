@@ -17,6 +17,11 @@ namespace {
 
 class FrameTest : public ShellTest {
  protected:
+  // Every scene these tests build finds all its pictures.
+  void TearDown() override {
+    expectNoMissingPicture();
+    ShellTest::TearDown();
+  }
   SceneFrame* layer() const { return running<SceneFrame>(); }
 };
 

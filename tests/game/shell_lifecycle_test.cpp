@@ -14,6 +14,7 @@ class LifecycleTest : public ShellTest {
     stage::Director::instance().setViewBound(false);  // a process whose surface does not exist yet
   }
   void TearDown() override {
+    expectNoMissingPicture();
     zumiko::resetForTests();
     ShellTest::TearDown();
   }

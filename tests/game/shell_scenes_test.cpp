@@ -1,5 +1,6 @@
 // The four shell scenes: the splash's play tap, the main menu's picture cycle, the animal row's tap
 // versus drag, and the activity picker's pages and its eighteen destinations.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@
 
 namespace {
 
-class ScenesTest : public ShellTest {};
+class ScenesTest : public ShellTest {
+ protected:
+  // Every scene these tests build finds all its pictures.
+  void TearDown() override {
+    expectNoMissingPicture();
+    ShellTest::TearDown();
+  }
+};
 
 TEST_F(ScenesTest, SplashPlaysMusicAndOpensTheMenuOnlyWhenTheTouchEndsOnPlay) {
   struct Case {
@@ -87,6 +95,30 @@ TEST_F(ScenesTest, MainMenuPictureCycleCountsFrames) {
   frames(1);
   EXPECT_EQ(pictureOf(running<HelloWorld>()->animalSprite), "main_elephant.png");
   expectNoMissingPicture();
+}
+
+TEST_F(ScenesTest, TheFootpathPulsesUnderTheMenuAndThePickers) {
+  struct Case {
+    const char* scene;
+    std::function<stage::Sprite*(ScenesTest*)> build;
+  };
+  const Case cases[] = {
+      {"HelloWorld", [](ScenesTest* t) { return t->start<HelloWorld>()->footpathSprite; }},
+      {"ChooseViewScreen", [](ScenesTest* t) { return t->start<ChooseViewScreen>()->footpathSprite; }},
+      {"Levelscreen", [](ScenesTest* t) { return t->start<Levelscreen>()->footpathSprite; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    stage::Sprite* footpath = c.build(this);
+    EXPECT_EQ(pictureOf(footpath), "main_footpath.png");
+    EXPECT_EQ(footpath->opacity(), 70);
+    EXPECT_EQ(footpath->position(), stage::Vec2(384, 512));
+    frames(60);  // one second out
+    EXPECT_NEAR(footpath->scaleX(), 1.1f, 1e-4);
+    EXPECT_NEAR(footpath->scaleY(), 1.1f, 1e-4);
+    frames(60);  // and back
+    EXPECT_NEAR(footpath->scaleY(), 1.0f, 1e-4);
+  }
 }
 
 TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {

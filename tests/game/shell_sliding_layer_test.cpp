@@ -5,6 +5,7 @@
 #include "ShellTest.h"
 #include "SlidingLayer.h"
 
+using stage::RefPtr;
 using stage::Vec2;
 
 namespace {
@@ -118,6 +119,23 @@ TEST_F(SlidingLayerTest, RowsStackDownFromTheTopPadding) {
   EXPECT_FLOAT_EQ(layer->positionY(), 600.5f);
   EXPECT_EQ(second->tag(), 1);
   EXPECT_EQ(layer->rowCount, 2);
+}
+
+TEST_F(SlidingLayerTest, ARowTakenAwayNoLongerCountsAbove) {
+  auto* layer = SlidingLayer::create(SlideHorizontal, {768, 0}, {0, 0, 768, 780}, {0, 0, 0, 0});
+  RefPtr<SlidingLayer> keep(layer);
+  auto* first = stage::Node::create();
+  first->setContentSize({200, 100});
+  layer->addChildWithSize(first, {200, 100}, AlignCenter);
+  first->removeFromParent();
+  frames(1);  // the first row is freed
+  auto* second = stage::Node::create();
+  second->setContentSize({200, 60});
+  layer->addChildWithSize(second, {200, 60}, AlignCenter);
+  EXPECT_FLOAT_EQ(layer->contentSize().height, 119.5f);  // the content does not shrink
+  EXPECT_FLOAT_EQ(second->positionY(), 70);              // right under the top padding
+  EXPECT_FLOAT_EQ(layer->positionY(), 660.5f);
+  EXPECT_EQ(second->tag(), 1);
 }
 
 TEST_F(SlidingLayerTest, EachAlignmentPlacesTheRow) {

@@ -10,13 +10,10 @@
 #include "Stage.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live bytes (its quarantine not included). GCC ships no header
+// for it, so it is declared here.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #define PROBE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define PROBE_ASAN 1
-#endif
 #endif
 
 namespace probe {

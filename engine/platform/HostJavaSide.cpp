@@ -136,7 +136,8 @@ bool HostJavaSide::callStaticObjectThenVoid(const std::string& classPath, const 
   }
   if (!lookUp(classPath, instanceMethod, instanceSignature, false)) return false;
   if (isNull) return false;
-  return call(classPath, instanceMethod, instanceSignature, false, "");
+  call(classPath, instanceMethod, instanceSignature, false, "");  // a throw is logged; the call was made
+  return true;
 }
 
 }  // namespace stage

@@ -40,7 +40,8 @@ class JavaSide {
 
 // The Java side in use: a HostJavaSide until a VM is handed over (or a test installs its own).
 JavaSide& javaSide();
-// Null puts a fresh HostJavaSide in place.
+// Null puts a fresh HostJavaSide in place. The side replaced is freed at once, so this is for the
+// library's load hook and for tests between runs, while no other thread is calling into Java.
 void setJavaSide(std::shared_ptr<JavaSide> side);
 
 }  // namespace stage

@@ -69,20 +69,22 @@ TEST_F(HostJava, LackingClassOrMethodCallsNothing) {
 
 TEST_F(HostJava, StaticThenInstanceCallSkipsANullObject) {
   struct Case {
-    bool nullResult, lackInstance, throws;
+    bool nullResult, lackInstance, throws, instanceThrows;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {false, false, false, {"getAd", "adshow"}},
-      {true, false, false, {"getAd"}},
-      {false, true, false, {"getAd"}},
-      {false, false, true, {"getAd"}},  // getAd threw: there is no object
+      {false, false, false, false, {"getAd", "adshow"}},
+      {true, false, false, false, {"getAd"}},
+      {false, true, false, false, {"getAd"}},
+      {false, false, true, false, {"getAd"}},            // getAd threw: there is no object
+      {false, false, false, true, {"getAd", "adshow"}},  // adshow threw after it was called
   };
   for (const auto& c : cases) {
     HostJavaSide h;
     if (c.nullResult) h.returnNull(kApp, "getAd");
     if (c.lackInstance) h.lackMethod(kApp, "adshow");
     if (c.throws) h.throwFrom(kApp, "getAd");
+    if (c.instanceThrows) h.throwFrom(kApp, "adshow");
     const bool shown = h.callStaticObjectThenVoid(kApp, "getAd", kSelf, "adshow", "()V");
     EXPECT_EQ(h.methodNames(), c.calls);
     EXPECT_EQ(shown, c.calls.size() == 2);

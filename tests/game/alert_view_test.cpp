@@ -38,6 +38,7 @@ class AlertViewTest : public StageTest {
     opener->alert = AlertView::create("Rate us", message, "Yes", "Later", opener, &Opener::onYes, &Opener::onLater);
     ASSERT_NE(opener->alert, nullptr);
     opener->addChild(opener->alert);
+    expectNoMissingPicture();
   }
   // The window point at the centre of button i (0 or 1) of the alert.
   Vec2 buttonCentre(int i) const {
@@ -73,6 +74,21 @@ TEST_F(AlertViewTest, ButtonCallsTheOpenerWithItselfThenTheAlertGoes) {
     frames(2);
     EXPECT_EQ(opener->events.size(), 1u);
   }
+}
+
+TEST_F(AlertViewTest, BothButtonsInOneFrameCloseOnceWithTheFirst) {
+  open();
+  frames(30);
+  AlertView* alert = opener->alert;
+  alert->button1Callback(nullptr);
+  alert->button2Callback(nullptr);  // its close is queued behind the first
+  frames(1);
+  // The first close removes the alert, which stops the second before it calls anyone.
+  EXPECT_EQ(opener->events, std::vector<std::string>{"yes"});
+  EXPECT_EQ(opener->childrenCount(), 0u);
+  opener->alert = nullptr;
+  frames(3);
+  EXPECT_EQ(opener->events, std::vector<std::string>{"yes"});
 }
 
 TEST_F(AlertViewTest, TouchesBesideTheButtonsReachWhatLiesBeneath) {

@@ -32,7 +32,8 @@ class PaintTest : public StageTest {
     getposY = 0;
   }
 
-  // Opens a new paint scene as the running scene, through the dress-up's factory.
+  // Opens a new paint scene as the running scene, through the dress-up's factory; none of its
+  // pictures may be missing.
   Design* open() {
     stage::Scene* scene = designFactory()();
     auto& director = stage::Director::instance();
@@ -43,6 +44,7 @@ class PaintTest : public StageTest {
       director.runWithScene(scene);
       frames(1);
     }
+    expectNoMissingPicture();
     return design();
   }
 

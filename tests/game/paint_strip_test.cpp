@@ -43,14 +43,18 @@ class StripTest : public StageTest {
   }
   static float rowX(const OrvoScroll* strip) { return strip->menu->positionX(); }
 
-  // Down, moves through the points (one frame each), up at the last point.
-  void stroke(const std::vector<Vec2>& points, int id = 0) {
+  // Down at the first point, then moves through the others, one frame each; the finger stays down.
+  void hold(const std::vector<Vec2>& points, int id = 0) {
     touchDown(id, points.front().x, points.front().y);
     frames(1);
     for (std::size_t i = 1; i < points.size(); ++i) {
       touchMove(id, points[i].x, points[i].y);
       frames(1);
     }
+  }
+  // The same, then up at the last point.
+  void stroke(const std::vector<Vec2>& points, int id = 0) {
+    hold(points, id);
     touchUp(id, points.back().x, points.back().y);
     frames(1);
   }
@@ -126,12 +130,7 @@ TEST_F(StripTest, LiftSlidesBackToAnEndOrFlings) {
 
 TEST_F(StripTest, FlingOvershootsThenSettles) {
   OrvoScroll* strip = addStrip(12);
-  touchDown(0, 500, 190);
-  frames(1);
-  touchMove(0, 440, 190);
-  frames(1);
-  touchMove(0, 420, 190);  // last move 20: fling by 60, from 364 to 304 (past the end, left so)
-  frames(1);
+  hold({{500, 190}, {440, 190}, {420, 190}});  // last move 20: fling by 60, from 364 to 304 (past the end, left so)
   touchUp(0, 420, 190);
   float lowest = 1e9f;
   for (int i = 0; i < 12; ++i) {
@@ -156,12 +155,7 @@ TEST_F(StripTest, LiftOutsideTheBandDoesNotFling) {
 
 TEST_F(StripTest, CancelledFingerLetsGoWithoutAFling) {
   OrvoScroll* strip = addStrip(12);
-  touchDown(0, 500, 190);
-  frames(1);
-  touchMove(0, 480, 190);
-  frames(1);
-  touchMove(0, 450, 190);
-  frames(1);
+  hold({{500, 190}, {480, 190}, {450, 190}});
   touchCancel(0, 450, 190);
   frames(30);
   EXPECT_FLOAT_EQ(rowX(strip), 394);
@@ -192,12 +186,7 @@ TEST_F(StripTest, OffAndHidden) {
 
 TEST_F(StripTest, ResetWinsOverAFlingStillRunning) {
   OrvoScroll* strip = addStrip(12);
-  touchDown(0, 500, 190);
-  frames(1);
-  touchMove(0, 480, 190);
-  frames(1);
-  touchMove(0, 460, 190);
-  frames(1);
+  hold({{500, 190}, {480, 190}, {460, 190}});
   touchUp(0, 460, 190);
   frames(2);  // the fling is under way
   strip->resetPosition();

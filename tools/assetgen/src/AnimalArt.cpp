@@ -17,19 +17,6 @@ const Palette kPalettes[] = {
     {hex("#b89ae0"), hex("#dccbf5"), hex("#8a6ab8"), hex("#f6a8c8")},  // hippo
 };
 
-// One stripe: a tapering dark wedge from (x, y) pointing along (dx, dy).
-void stripe(cairo_t* cr, double x, double y, double dx, double dy, double w) {
-  double len = std::hypot(dx, dy);
-  if (len < 1e-6) return;
-  double nx = -dy / len * w / 2, ny = dx / len * w / 2;
-  cairo_move_to(cr, x + nx, y + ny);
-  cairo_curve_to(cr, x + nx + dx * 0.5, y + ny + dy * 0.5, x + dx * 0.9 + nx * 0.2, y + dy * 0.9 + ny * 0.2, x + dx,
-                 y + dy);
-  cairo_curve_to(cr, x + dx * 0.9 - nx * 0.2, y + dy * 0.9 - ny * 0.2, x - nx + dx * 0.5, y - ny + dy * 0.5, x - nx,
-                 y - ny);
-  cairo_close_path(cr);
-}
-
 // An irregular giraffe patch.
 void patch(cairo_t* cr, double cx, double cy, double r, Rand& rnd) {
   cairo_new_sub_path(cr);
@@ -62,6 +49,19 @@ double lw(double r) { return std::clamp(r * 0.05, 2.0, 6.0); }
 
 }  // namespace
 
+// One stripe: a tapering dark wedge from (x, y) pointing along (dx, dy).
+void stripePath(cairo_t* cr, double x, double y, double dx, double dy, double w) {
+  double len = std::hypot(dx, dy);
+  if (len < 1e-6) return;
+  double nx = -dy / len * w / 2, ny = dx / len * w / 2;
+  cairo_move_to(cr, x + nx, y + ny);
+  cairo_curve_to(cr, x + nx + dx * 0.5, y + ny + dy * 0.5, x + dx * 0.9 + nx * 0.2, y + dy * 0.9 + ny * 0.2, x + dx,
+                 y + dy);
+  cairo_curve_to(cr, x + dx * 0.9 - nx * 0.2, y + dy * 0.9 - ny * 0.2, x - nx + dx * 0.5, y - ny + dy * 0.5, x - nx,
+                 y - ny);
+  cairo_close_path(cr);
+}
+
 Species speciesOf(const std::string& name) {
   if (name == "tiger" || name == "tigar") return Species::Tiger;
   if (name == "elephant") return Species::Elephant;
@@ -85,6 +85,24 @@ double headHalfWidth(Species s) {
     default:
       return 1.05;
   }
+}
+
+double neckJointHalfWidth(Species s) {
+  switch (s) {
+    case Species::Giraffe:
+      return 30;
+    case Species::Duck:
+      return 48;
+    case Species::Rhino:
+      return 64;
+    case Species::Hippo:
+      return 70;
+    case Species::Elephant:
+      return 60;
+    case Species::Tiger:
+      return 56;
+  }
+  return 50;
 }
 
 void drawEye(cairo_t* cr, double cx, double cy, double s, Eyes e, const Rgb& lid) {
@@ -201,12 +219,12 @@ void drawHead(cairo_t* cr, Species s, double cx, double cy, double r, Eyes eyes,
       cairo_save(cr);
       circlePath(cr, cx, cy, r);
       cairo_clip(cr);
-      stripe(cr, cx, cy - r, 0, 0.42 * r, 0.16 * r);
-      stripe(cr, cx - 0.28 * r, cy - 0.97 * r, 0.05 * r, 0.3 * r, 0.12 * r);
-      stripe(cr, cx + 0.28 * r, cy - 0.97 * r, -0.05 * r, 0.3 * r, 0.12 * r);
+      stripePath(cr, cx, cy - r, 0, 0.42 * r, 0.16 * r);
+      stripePath(cr, cx - 0.28 * r, cy - 0.97 * r, 0.05 * r, 0.3 * r, 0.12 * r);
+      stripePath(cr, cx + 0.28 * r, cy - 0.97 * r, -0.05 * r, 0.3 * r, 0.12 * r);
       for (int side = -1; side <= 1; side += 2) {
-        stripe(cr, cx + side * r, cy - 0.05 * r, -side * 0.34 * r, 0.05 * r, 0.12 * r);
-        stripe(cr, cx + side * r, cy + 0.22 * r, -side * 0.3 * r, 0.02 * r, 0.11 * r);
+        stripePath(cr, cx + side * r, cy - 0.05 * r, -side * 0.34 * r, 0.05 * r, 0.12 * r);
+        stripePath(cr, cx + side * r, cy + 0.22 * r, -side * 0.3 * r, 0.02 * r, 0.11 * r);
       }
       fillOnly(cr, p.dark);
       cairo_restore(cr);
@@ -327,16 +345,12 @@ void drawHead(cairo_t* cr, Species s, double cx, double cy, double r, Eyes eyes,
       ink(cr, p.main, w);
       ellipsePath(cr, cx, cy + 0.45 * r, 0.78 * r, 0.5 * r);
       ink(cr, p.light, w);
-      // the big horn and the little one
+      // the horn, growing up from the muzzle
       cairo_move_to(cr, cx - 0.2 * r, cy + 0.08 * r);
       cairo_curve_to(cr, cx - 0.12 * r, cy - 0.4 * r, cx + 0.05 * r, cy - 0.7 * r, cx + 0.12 * r, cy - 0.82 * r);
       cairo_curve_to(cr, cx + 0.12 * r, cy - 0.5 * r, cx + 0.2 * r, cy - 0.2 * r, cx + 0.2 * r, cy + 0.08 * r);
       cairo_close_path(cr);
       ink(cr, p.accent, w);
-      cairo_move_to(cr, cx - 0.1 * r, cy - 0.38 * r);
-      cairo_line_to(cr, cx + 0.0 * r, cy - 0.62 * r);
-      cairo_line_to(cr, cx + 0.1 * r, cy - 0.38 * r);
-      cairo_close_path(cr);
       for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, cx + side * 0.3 * r, cy + 0.32 * r, 0.07 * r, 0.05 * r);
         fillOnly(cr, kInk);
@@ -425,7 +439,7 @@ void drawTorso(cairo_t* cr, Species s, double cx, double cy, double rx, double r
     for (int side = -1; side <= 1; side += 2)
       for (int k = 0; k < 4; ++k) {
         double y = cy - ry * 0.6 + k * ry * 0.4;
-        stripe(cr, cx + side * rx * 1.02, y, -side * rx * 0.42, ry * 0.05, std::min(rx, ry) * 0.14);
+        stripePath(cr, cx + side * rx * 1.02, y, -side * rx * 0.42, ry * 0.05, std::min(rx, ry) * 0.14);
       }
     fillOnly(cr, p.dark);
   } else if (s == Species::Giraffe) {
@@ -477,7 +491,7 @@ void drawLeg(cairo_t* cr, Species s, double x, double top, double bottom, double
   } else if (s == Species::Tiger) {
     for (int k = 1; k <= 2; ++k) {
       double y = top + (bottom - top) * k / 3.5;
-      stripe(cr, x - wd / 2, y, wd * 0.45, 0, wd * 0.14);
+      stripePath(cr, x - wd / 2, y, wd * 0.45, 0, wd * 0.14);
     }
     fillOnly(cr, p.dark);
     ellipsePath(cr, x, bottom - wd * 0.12, wd * 0.55, wd * 0.25);
@@ -534,9 +548,17 @@ void drawTail(cairo_t* cr, Species s, double bx, double by, double mx, double my
       double t = k / 5.0, u = 1 - t;
       double x = u * u * u * bx + 3 * u * u * t * mx + 3 * u * t * t * mx + t * t * t * tx;
       double y = u * u * u * by + 3 * u * u * t * my + 3 * u * t * t * my + t * t * t * ty;
-      circlePath(cr, x, y, wd * 0.32);
+      // the band runs across the tail, square to it
+      double dx = 3 * u * u * (mx - bx) + 3 * t * t * (tx - mx), dy = 3 * u * u * (my - by) + 3 * t * t * (ty - my);
+      double len = std::max(std::hypot(dx, dy), 1e-6);
+      double nx = -dy / len * wd * 0.5, ny = dx / len * wd * 0.5;
+      cairo_move_to(cr, x - nx, y - ny);
+      cairo_line_to(cr, x + nx, y + ny);
     }
-    fillOnly(cr, p.dark);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    setColour(cr, p.dark);
+    cairo_set_line_width(cr, wd * 0.3);
+    cairo_stroke(cr);
     circlePath(cr, tx, ty, wd * 0.6);
     ink(cr, p.dark, w);
   } else if (s == Species::Elephant || s == Species::Giraffe || s == Species::Rhino || s == Species::Hippo) {
@@ -600,6 +622,15 @@ void drawFigure(cairo_t* cr, Species s, const Figure& f, Eyes eyes, Mouth mouth,
     cairo_restore(cr);
   }
   if (f.legSpread > 0) {
+    if (s == Species::Giraffe) {
+      // the far pair stands just behind the near one, in the shade of the body
+      for (int side = -1; side <= 1; side += 2) {
+        double x = f.legCentreX + side * f.legSpread - side * legW * 0.9;
+        drawLeg(cr, s, x, legTop, f.feetY - 4, legW);
+        roundRectPath(cr, x - legW / 2, legTop, legW, f.feetY - 4 - legTop, legW * 0.4);
+        fillOnly(cr, kInk.alpha(0.22));
+      }
+    }
     for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, f.legCentreX + side * f.legSpread, legTop, f.feetY, legW);
   } else {
     int legs = s == Species::Giraffe ? 4 : 2;

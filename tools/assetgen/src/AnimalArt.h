@@ -27,6 +27,9 @@ const Palette& paletteOf(Species s);
 void drawHead(cairo_t* cr, Species s, double cx, double cy, double r, Eyes eyes, Mouth mouth);
 // How far the head reaches sideways, in units of r (the elephant's ears make it widest).
 double headHalfWidth(Species s);
+// Half the neck's width, in pixels, where a face picture ends and its body picture carries on: both pictures
+// draw the neck this wide there, so the joint does not show.
+double neckJointHalfWidth(Species s);
 
 void drawTorso(cairo_t* cr, Species s, double cx, double cy, double rx, double ry);
 // A leg standing from (x, top) down to the foot at y = bottom (y grows down), of width w.
@@ -35,6 +38,9 @@ void drawLeg(cairo_t* cr, Species s, double x, double top, double bottom, double
 void drawArm(cairo_t* cr, Species s, double sx, double sy, double px, double py, double w);
 // A tail from its base to its tip, bending through the control point, with the species' tuft.
 void drawTail(cairo_t* cr, Species s, double bx, double by, double mx, double my, double tx, double ty, double w);
+
+// One stripe: a tapering wedge from (x, y) along (dx, dy), w wide at its root (a path, not yet filled).
+void stripePath(cairo_t* cr, double x, double y, double dx, double dy, double w);
 
 void drawEye(cairo_t* cr, double cx, double cy, double size, Eyes e, const Rgb& lid);
 void drawMouth(cairo_t* cr, double cx, double cy, double width, Mouth m);

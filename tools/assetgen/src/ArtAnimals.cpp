@@ -85,8 +85,8 @@ void drawLevel(cairo_t* cr, const Asset& a) {
     drawIcon(cr, "shampoo", w * 0.82, h * 0.28, w * 0.16);
   } else if (act == "hair") {
     drawHead(cr, s, w / 2, h * 0.5, r * 1.15, Eyes::Open, Mouth::Smile);
-    drawIcon(cr, "scissors", w * 0.78, h * 0.24, w * 0.2);
-    drawIcon(cr, "comb", w * 0.22, h * 0.8, w * 0.2);
+    drawIcon(cr, "scissors", w * 0.8, h * 0.24, w * 0.3);
+    drawIcon(cr, "comb", w * 0.24, h * 0.82, w * 0.3);
   } else {
     Figure f = figureInBox(s, w * 0.15, h * 0.1, w * 0.7, h * 0.82);
     drawFigure(cr, s, f, Eyes::Open, Mouth::Laugh, false);
@@ -105,38 +105,52 @@ void drawFace(cairo_t* cr, const Asset& a) {
   if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
   const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
   // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
-  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.42 : 1.3;  // ears, horns, feathers
+  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.52 : 1.36;  // ears, horns, feathers
   double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
   const double cx = w / 2;
-  // neck and chest down to the anchor, where the body picture continues
-  double top = cy + r * 0.5, bw0 = r * (s == Species::Giraffe ? 0.42 : 0.75),
-         bw1 = r * (s == Species::Giraffe ? 0.55 : 1.25);
-  cairo_move_to(cr, cx - bw1, h + 4);
-  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
-  cairo_line_to(cr, cx + bw0, top);
-  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
-  cairo_close_path(cr);
+  // the neck runs down to the anchor, where the body picture carries it on at the same width; its outline fades
+  // out over the last stretch, so it melts into the chest wherever the torso lies under it
+  const double j = neckJointHalfWidth(s), jt = j * (s == Species::Giraffe ? 0.85 : 0.92), top = cy + r * 0.4;
+  // the fill stops inside the outline, so where the outline fades the body's own outline shows through
+  auto neckPath = [&] {
+    const double fj = j - 2.5, fjt = jt - 2.5;
+    cairo_move_to(cr, cx - fjt, top);
+    cairo_curve_to(cr, cx - fjt, (top + h) / 2, cx - fj, (top + h) / 2, cx - fj, h - 30);
+    cairo_line_to(cr, cx - fj, h + 2);
+    cairo_line_to(cr, cx + fj, h + 2);
+    cairo_line_to(cr, cx + fj, h - 30);
+    cairo_curve_to(cr, cx + fj, (top + h) / 2, cx + fjt, (top + h) / 2, cx + fjt, top);
+    cairo_close_path(cr);
+  };
+  neckPath();
   fillOnly(cr, p.main);
-  cairo_move_to(cr, cx - bw1, h + 4);
-  cairo_curve_to(cr, cx - bw1, (top + h) / 2, cx - bw0, top, cx - bw0, top);
-  cairo_move_to(cr, cx + bw0, top);
-  cairo_curve_to(cr, cx + bw0, top, cx + bw1, (top + h) / 2, cx + bw1, h + 4);
-  strokeOnly(cr, kInk, 5);
+  cairo_save(cr);
+  neckPath();
+  cairo_clip(cr);
   if (s == Species::Tiger) {
-    for (int k = 0; k < 3; ++k) {
-      double y = top + (h - top) * (0.3 + 0.25 * k);
-      cairo_move_to(cr, cx - bw1, y);
-      cairo_line_to(cr, cx - bw1 + r * 0.3, y + 6);
-      cairo_move_to(cr, cx + bw1, y);
-      cairo_line_to(cr, cx + bw1 - r * 0.3, y + 6);
+    for (int k = 0; k < 2; ++k) {
+      double y = top + (h - top) * (0.35 + 0.3 * k);
+      for (int side = -1; side <= 1; side += 2) stripePath(cr, cx + side * (j + 2), y, -side * j * 0.6, 4, 12);
     }
-    strokeOnly(cr, p.dark, 7);
+    fillOnly(cr, p.dark);
   } else if (s == Species::Giraffe) {
-    for (int k = 0; k < 4; ++k) {
-      circlePath(cr, cx + ((k % 2) ? 0.18 : -0.2) * r, top + (h - top) * (0.2 + 0.22 * k), r * 0.13);
-    }
+    for (int k = 0; k < 4; ++k)
+      circlePath(cr, cx + ((k % 2) ? 0.4 : -0.45) * j, top + (h - top) * (0.15 + 0.24 * k), j * 0.42);
     fillOnly(cr, p.dark.alpha(0.9));
   }
+  cairo_restore(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h - 12, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, kInk.r, kInk.g, kInk.b, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, kInk.r, kInk.g, kInk.b, 0);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_move_to(cr, cx + side * jt, top);
+    cairo_curve_to(cr, cx + side * jt, (top + h) / 2, cx + side * j, (top + h) / 2, cx + side * j, h - 30);
+    cairo_line_to(cr, cx + side * j, h + 2);
+  }
+  cairo_set_source(cr, fade);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(fade);
   drawHead(cr, s, cx, cy, r, eyes, mouth);
 }
 
@@ -157,16 +171,45 @@ void drawBody(cairo_t* cr, const Asset& a) {
     Point t = fromCentre(a, a.params.point("tailpivot"));
     double dx = (t.x - cx) / rx, dy = (t.y - cy) / ry;
     double d = std::sqrt(dx * dx + dy * dy);
-    if (d > 0.85) rx = std::min(rx * d / 0.85, w / 2 - 6);
+    if (d > 0.85) rx = std::min(rx * d / 0.85, w / 2 - 16);
   }
+  // the arms hang at the torso's sides, so the torso keeps clear of the picture's edges
+  cx = std::clamp(cx, rx + 16, w - rx - 16);
   Figure f;
   f.torsoX = cx;
   f.torsoY = cy;
   f.torsoRx = rx;
   f.torsoRy = ry;
+  // the neck carries on from the face picture's lower edge at the same width: behind the torso where it
+  // enters the body from above, in front of it as a chest where the face's anchor lies deep on the body
+  const Palette& p = paletteOf(s);
+  const double j = neckJointHalfWidth(s);
+  const double nx = (neck.x - cx) / rx, ny = (neck.y - cy) / ry;
+  const bool onChest = nx * nx + ny * ny < 0.5;
+  auto neckColumn = [&](double bottom, bool closed) {
+    cairo_move_to(cr, neck.x - j, neck.y - 16);
+    cairo_line_to(cr, neck.x - j, neck.y);
+    if (closed) {
+      cairo_curve_to(cr, neck.x - j, bottom, neck.x + j, bottom, neck.x + j, neck.y);
+    } else {
+      cairo_line_to(cr, neck.x - j, bottom);
+      cairo_line_to(cr, neck.x + j, bottom);
+      cairo_line_to(cr, neck.x + j, neck.y);
+    }
+    cairo_line_to(cr, neck.x + j, neck.y - 16);
+    setColour(cr, p.main);
+    cairo_fill_preserve(cr);
+    // on the chest the neck's lower edge is a soft fold, not a cut
+    if (closed)
+      strokeOnly(cr, p.dark.alpha(0.55), 4);
+    else
+      strokeOnly(cr, kInk, 5);
+  };
+  if (!onChest) neckColumn(cy, false);
   const double legW = rx * 0.36;
   for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
   drawTorso(cr, s, cx, cy, rx, ry);
+  if (onChest) neckColumn(neck.y + j * 1.1, true);
   double armW = std::max(rx * 0.22, 8.0);
   for (int side = -1; side <= 1; side += 2)
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
@@ -179,7 +222,7 @@ void drawTailPicture(cairo_t* cr, const Asset& a) {
   // the base sits in the pivot corner, the tip reaches to the opposite side
   double bx = pivot == "bl" ? 10 : w - 10;
   double by = pivot == "tr" ? 10 : h - 10;
-  double tx = pivot == "bl" ? w - 26 : 26;
+  double tx = pivot == "bl" ? w - 26 : pivot == "tr" ? 44 : 26;
   double ty = pivot == "tr" ? h - 30 : 28;
   double mx = pivot == "bl" ? w * 0.25 : w * 0.75, my = pivot == "tr" ? h * 0.75 : h * 0.3;
   double wd = s == Species::Tiger ? 22 : s == Species::Hippo ? 14 : 10;
@@ -189,12 +232,12 @@ void drawTailPicture(cairo_t* cr, const Asset& a) {
 void drawPawZoom(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const Palette& p = paletteOf(s);
+  const double w = a.width, h = a.height;
   const Point c = a.params.point("centre");
-  auto toPic = [&](Point d) { return Point{a.width / 2.0 + d.x - c.x, a.height / 2.0 - (d.y - c.y)}; };
-  std::vector<Point> nails = a.params.points("nails");
-  // group the nails into paws: neighbours closer than 70 belong to one paw
+  auto toPic = [&](Point d) { return Point{w / 2.0 + d.x - c.x, h / 2.0 - (d.y - c.y)}; };
+  // group the nails into paws: a nail closer than 70 to a paw's last toe belongs to that paw
   std::vector<std::vector<Point>> paws;
-  for (Point n : nails) {
+  for (Point n : a.params.points("nails")) {
     Point q = toPic(n);
     bool placed = false;
     for (auto& paw : paws)
@@ -205,36 +248,116 @@ void drawPawZoom(cairo_t* cr, const Asset& a) {
       }
     if (!placed) paws.push_back({q});
   }
-  for (auto& paw : paws) {
-    double mx = 0, my = 0;
-    for (Point q : paw) mx += q.x, my += q.y;
-    mx /= paw.size();
-    my /= paw.size();
-    double spread = 30;
-    for (Point q : paw) spread = std::max(spread, std::hypot(q.x - mx, q.y - my) + 26);
-    // the leg comes down from the top of the picture to the paw just behind the nails
-    double px = mx, py = my - 22;
-    cairo_move_to(cr, px - spread * 0.8, -10);
-    cairo_line_to(cr, px - spread * 0.9, py);
-    cairo_line_to(cr, px + spread * 0.9, py);
-    cairo_line_to(cr, px + spread * 0.8, -10);
-    cairo_close_path(cr);
-    ink(cr, p.main, 5);
-    ellipsePath(cr, px, py, spread * 1.05, spread * 0.75);
-    ink(cr, s == Species::Duck ? p.accent : p.main, 5);
-    ellipsePath(cr, px, py + spread * 0.1, spread * 0.5, spread * 0.35);
-    fillOnly(cr, s == Species::Tiger ? p.light : p.light.alpha(0.7));
+  // a lone nail is a dew claw on the nearest paw's side
+  std::vector<std::vector<Point>> claws(paws.size());
+  for (std::size_t i = 0; i < paws.size();) {
+    if (paws[i].size() != 1 || paws.size() < 2) {
+      ++i;
+      continue;
+    }
+    std::size_t best = i == 0 ? 1 : 0;
+    double bestD = 1e9;
+    for (std::size_t k = 0; k < paws.size(); ++k)
+      if (k != i && paws[k].size() > 1)
+        for (Point q : paws[k])
+          if (double d = std::hypot(q.x - paws[i][0].x, q.y - paws[i][0].y); d < bestD) bestD = d, best = k;
+    claws[best].push_back(paws[i][0]);
+    paws.erase(paws.begin() + static_cast<long>(i));
+    claws.erase(claws.begin() + static_cast<long>(i));
+  }
+  struct Foot {
+    double x, y, rx, ry;  // the foot's pad, just above its toes
+    std::vector<Point> toes, claws;
+  };
+  std::vector<Foot> feet;
+  for (std::size_t i = 0; i < paws.size(); ++i) {
+    double x0 = 1e9, x1 = -1e9, ySum = 0;
+    for (Point q : paws[i]) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), ySum += q.y;
+    Foot f;
+    f.rx = std::max(48.0, (x1 - x0) / 2 + 34);
+    f.ry = std::max(44.0, f.rx * 0.62);
+    f.x = (x0 + x1) / 2;
+    f.y = ySum / paws[i].size() - 14 - f.ry * 0.55;
+    f.toes = paws[i];
+    f.claws = claws[i];
+    feet.push_back(f);
+  }
+  // the animal sits close up: its tummy fills the top, its legs come down to the feet on the floor
+  // (its lower edge just above the highest foot, so the legs stay short)
+  double highest = h;
+  for (const Foot& f : feet) highest = std::min(highest, f.y - f.ry);
+  const double bodyR = w / 2 - 24, bodyRy = bodyR * 1.15, bodyY = highest + 30 - bodyRy;
+  ellipsePath(cr, w / 2, bodyY, bodyR, bodyRy);
+  ink(cr, p.main, 6);
+  cairo_save(cr);
+  ellipsePath(cr, w / 2, bodyY, bodyR, bodyRy);
+  cairo_clip(cr);
+  ellipsePath(cr, w / 2, bodyY + bodyRy * 0.25, bodyR * 0.6, bodyRy * 0.7);
+  fillOnly(cr, p.light);
+  if (s == Species::Tiger) {
+    for (int side = -1; side <= 1; side += 2)
+      for (int k = 0; k < 3; ++k)
+        stripePath(cr, w / 2 + side * bodyR, bodyY + bodyRy * (0.25 + 0.22 * k), -side * bodyR * 0.36, 12, 30);
+    fillOnly(cr, p.dark);
+  } else if (s == Species::Giraffe) {
+    Rand rnd(a.name);
+    for (int k = 0; k < 9; ++k) {
+      double ang = kPi * (0.1 + 0.8 * k / 8.0);
+      ellipsePath(cr, w / 2 + std::cos(ang) * bodyR * 0.86, bodyY + std::sin(ang) * bodyRy * 0.86, rnd.uniform(26, 36),
+                  rnd.uniform(22, 30));
+    }
+    fillOnly(cr, p.dark.alpha(0.9));
+  }
+  cairo_restore(cr);
+  // legs first, so a foot resting on another leg lies in front of it
+  const bool duck = s == Species::Duck;
+  for (const Foot& f : feet) {
+    double legW = duck ? 26 : std::max(f.rx * 1.3, 96.0);
+    cairo_move_to(cr, f.x, bodyY + bodyRy * 0.8);
+    cairo_line_to(cr, f.x, f.y);
+    strokeOnly(cr, kInk, legW + 12);
+    cairo_move_to(cr, f.x, bodyY + bodyRy * 0.8);
+    cairo_line_to(cr, f.x, f.y);
+    strokeOnly(cr, duck ? p.accent : p.main, legW);
     if (s == Species::Tiger) {
-      for (int k = -1; k <= 1; k += 2) {
-        cairo_move_to(cr, px + k * spread * 0.85, py - spread * 1.2);
-        cairo_line_to(cr, px + k * spread * 0.45, py - spread * 1.1);
+      for (int k = 0; k < 2; ++k) {
+        double y = f.y - 60 - 55 * k;
+        for (int side = -1; side <= 1; side += 2) stripePath(cr, f.x + side * legW / 2, y, -side * legW * 0.3, 4, 14);
       }
-      strokeOnly(cr, p.dark, 9);
+      fillOnly(cr, p.dark);
+    } else if (s == Species::Giraffe) {
+      for (int k = 0; k < 2; ++k) circlePath(cr, f.x + (k ? 12 : -14), f.y - 70 - 60 * k, 16);
+      fillOnly(cr, p.dark.alpha(0.9));
     }
-    for (Point q : paw) {
-      circlePath(cr, q.x, q.y - 12, 17);
-      ink(cr, s == Species::Duck ? p.accent : p.main, 4);
+  }
+  std::sort(feet.begin(), feet.end(), [](const Foot& l, const Foot& r) { return l.y < r.y; });
+  const Rgb footColour = duck ? p.accent : s == Species::Giraffe ? p.dark : p.main;
+  for (const Foot& f : feet) {
+    for (Point q : f.claws) {
+      cairo_move_to(cr, f.x, f.y);
+      cairo_line_to(cr, q.x, q.y - 10);
+      strokeOnly(cr, kInk, 38);
+      cairo_move_to(cr, f.x, f.y);
+      cairo_line_to(cr, q.x, q.y - 10);
+      strokeOnly(cr, footColour, 28);
     }
+    if (duck) {
+      // a webbed foot fanning out to its toes
+      cairo_move_to(cr, f.x, f.y - f.ry * 1.4);
+      for (Point q : f.toes) cairo_line_to(cr, f.x + (q.x - f.x) * 1.25, q.y - 4);
+      cairo_close_path(cr);
+      ink(cr, footColour, 5);
+    } else {
+      ellipsePath(cr, f.x, f.y, f.rx, f.ry);
+      ink(cr, footColour, 5);
+      ellipsePath(cr, f.x, f.y - f.ry * 0.15, f.rx * 0.5, f.ry * 0.4);
+      fillOnly(cr, (s == Species::Giraffe ? p.accent : p.light).alpha(0.8));
+    }
+    for (const auto* list : {&f.toes, &f.claws})
+      for (Point q : *list) {
+        circlePath(cr, q.x, q.y - 12, duck ? 13 : 18);
+        ink(cr, footColour, 4);
+      }
   }
 }
 
@@ -256,18 +379,26 @@ void drawParticle(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const Palette& p = paletteOf(s);
   const double w = a.width, h = a.height;
+  // a few loose hairs from the comb: thin strands fanned from one point, each picture turned its own way
   Rand rnd(a.name);
-  // a wisp of the animal's hair; the seven pictures curl differently
-  double ang = a.index * kPi / 7, end = rnd.uniform(-h * 0.2, h * 0.2);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
-  cairo_rotate(cr, ang);
-  cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
-  strokeOnly(cr, kInk, 4.5);
-  cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
-  strokeOnly(cr, a.index % 2 ? p.main : p.dark.lighter(0.2), 2.5);
+  cairo_rotate(cr, a.index * 2 * kPi / 7 + rnd.uniform(-0.3, 0.3));
+  const Rgb hair = s == Species::Tiger && a.index % 2 ? p.dark.lighter(0.15) : p.main.darker(0.12);
+  for (int k = -1; k <= 1; ++k) {
+    double spread = k * 0.32;
+    cairo_move_to(cr, -w * 0.3, h * 0.08);
+    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
+                   h * (spread - 0.06) * 0.85);
+  }
+  strokeOnly(cr, kInk.alpha(0.55), 2.6);
+  for (int k = -1; k <= 1; ++k) {
+    double spread = k * 0.32;
+    cairo_move_to(cr, -w * 0.3, h * 0.08);
+    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
+                   h * (spread - 0.06) * 0.85);
+  }
+  strokeOnly(cr, hair, 1.4);
   cairo_restore(cr);
 }
 

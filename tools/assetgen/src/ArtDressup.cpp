@@ -42,6 +42,7 @@ struct DressLayout {
   double headR = 0;
   Point head, neck, torso, feet;
   double torsoRx = 0, torsoRy = 0;
+  double neckBaseX = 0;  // giraffe: where its neck leaves the torso
 };
 
 DressLayout layoutFor(const Params& p) {
@@ -54,10 +55,14 @@ DressLayout layoutFor(const Params& p) {
   l.feet = {shoes.x, shoes.y - 18};
   l.neck = p.has("necklash") ? p.point("necklash") : Point{l.head.x, l.head.y - l.headR};
   if (l.s == Species::Giraffe) {
-    // side-on body between its blanket and its feet, the long neck rising to the head on the left
-    l.torso = {(dress.x + 2 * shoes.x) / 3, dress.y};
-    l.torsoRx = 135;
+    // side-on body standing over its shoes, the long neck rising through the necklace to the head
+    l.torso = {shoes.x, dress.y};
+    l.torsoRx = 150;
     l.torsoRy = 78;
+    // the neck leaves the torso where a straight line from the head through the necklace meets it
+    const double headBase = l.head.y - 0.4 * l.headR;
+    const double t = (l.neck.y - l.torso.y) / (headBase - l.torso.y);
+    l.neckBaseX = std::clamp((l.neck.x - t * l.head.x) / (1 - t), l.torso.x - l.torsoRx * 0.6, l.torso.x);
   } else {
     double top = l.head.y - l.headR * 0.8, bottom = shoes.y + 30;
     l.torso = {dress.x, (top + bottom) / 2};
@@ -81,8 +86,9 @@ Figure toFigure(const DressLayout& l, const Asset& a) {
   f.feetY = ft.y;
   // the legs stand in the shoes, and the neck rises under the necklace
   f.legCentreX = px({l.feet.x, 0}).x;
-  f.legSpread = 60 * std::clamp(l.torsoRx / 100, 0.8, 1.3) * (l.s == Species::Giraffe ? 80.0 / 60 : 1);
-  if (l.s == Species::Giraffe) f.neckBaseX = px({l.neck.x + 20, 0}).x;
+  // (the giraffe's shoes keep to its picture: 80 apart at scale 1)
+  f.legSpread = l.s == Species::Giraffe ? 80 : 60 * std::clamp(l.torsoRx / 100, 0.8, 1.3);
+  if (l.s == Species::Giraffe) f.neckBaseX = px({l.neckBaseX, 0}).x;
   return f;
 }
 
@@ -96,7 +102,9 @@ void dressShape(cairo_t* cr, double cx, double top, double bottom, double halfTo
 }
 
 // Draws one worn item of category `cat`, item index i, centred on the part at (x, y) in picture space.
-void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, double scale, Species s) {
+// `spread` (picture pixels, 0 for the usual) sets how far apart a pair of earrings hangs.
+void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, double scale, Species s,
+              double spread = 0) {
   const Rgb c = itemColour(i);
   const int pat = itemPattern(i);
   cairo_save(cr);
@@ -123,7 +131,7 @@ void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, do
     }
   } else if (cat == "earing") {
     for (int side = -1; side <= 1; side += 2) {
-      double ex = side * 110;
+      double ex = side * (spread > 0 ? spread / scale : 110);
       cairo_move_to(cr, ex, -30);
       cairo_line_to(cr, ex, -6);
       strokeOnly(cr, hex("#ffd24a"), 4);
@@ -255,22 +263,100 @@ void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, do
   cairo_restore(cr);
 }
 
-// Where an item is drawn, in design units: at its own place, except where the body it dresses stands apart
-// from that place (a dress goes on the torso, earrings hang at the sides of the head).
-Point layoutPart(const DressLayout& l, const std::string& cat, Point place) {
-  if (cat == "dress") return l.torso;
-  if (cat == "earing") return {l.head.x, place.y};
-  if (cat == "cap") return {l.head.x, place.y - 0.1 * l.headR};
-  return place;
-}
-
 double partScale(const DressLayout& l, const std::string& cat) {
-  if (cat == "dress") return std::clamp(l.torsoRy / 90, 0.7, 1.3) * (l.s == Species::Giraffe ? 0.9 : 1.0);
+  if (cat == "dress") return std::clamp(l.torsoRy / 90, 0.7, 1.3);
   if (cat == "earing") return l.headR / 130 * headHalfWidth(l.s) / 1.05;
-  if (cat == "shoes") return std::clamp(l.torsoRx / 100, 0.8, 1.3);
+  if (cat == "shoes") return l.s == Species::Giraffe ? 1.0 : std::clamp(l.torsoRx / 100, 0.8, 1.3);
   if (cat == "necklash") return std::clamp(l.headR / 120, 0.7, 1.2);
   if (cat == "gogles") return l.headR / 120;
   return l.headR / 120;
+}
+
+// Where an item is drawn, in design units: on the body part it dresses, kept inside its own picture (whose
+// centre is the item's place, half-size hw x hh).
+Point layoutPart(const DressLayout& l, const std::string& cat, Point place, double hw, double hh) {
+  if (cat == "dress") return l.torso;
+  if (cat == "earing") return {l.head.x, place.y};
+  if (cat == "cap") return {l.head.x, place.y - 0.1 * l.headR};
+  if (cat == "necklash") {
+    // just under the chin; the beads reach 73 to each side, 21 above and 60 below the centre (at scale 1)
+    const double sc = partScale(l, cat);
+    const double chin = l.head.y - 0.95 * l.headR;
+    double x = std::clamp(l.head.x, place.x - (hw - 4 - 73 * sc), place.x + (hw - 4 - 73 * sc));
+    double y = std::clamp(chin - 5 - 13 * sc, place.y - hh + 2 + 60 * sc, place.y + hh - 2 - 21 * sc);
+    return {x, y};
+  }
+  return place;
+}
+
+// The giraffe's neck at height y (design units): its centre and half width, as the body picture draws it.
+Point giraffeNeckAt(const DressLayout& l, double y, double* half) {
+  const double headBase = l.head.y - 0.4 * l.headR;
+  const double t = std::clamp((y - l.torso.y) / (headBase - l.torso.y), 0.0, 1.0);
+  *half = l.headR * (0.35 - 0.05 * t);
+  return {l.neckBaseX + (l.head.x - l.neckBaseX) * t, y};
+}
+
+// A collar of beads hugging the giraffe's neck, a charm hanging in front (picture space, y down).
+void neckCollar(cairo_t* cr, int i, double x, double y, double half) {
+  const Rgb c = itemColour(i);
+  cairo_move_to(cr, x - half, y - 4);
+  cairo_curve_to(cr, x - half * 0.6, y + half * 0.45, x + half * 0.6, y + half * 0.45, x + half, y - 4);
+  strokeOnly(cr, kInk, 7);
+  const int beads = 7;
+  for (int k = 0; k < beads; ++k) {
+    double t = static_cast<double>(k) / (beads - 1), u = 1 - t;
+    double bx = u * u * u * (x - half) + 3 * u * u * t * (x - half * 0.6) + 3 * u * t * t * (x + half * 0.6) +
+                t * t * t * (x + half);
+    double by = u * u * u * (y - 4) + 3 * u * t * (y + half * 0.45) + t * t * t * (y - 4);
+    circlePath(cr, bx, by, 6.5);
+    ink(cr, k % 2 ? c : c.lighter(0.5), 2.5);
+  }
+  const double py = y + half * 0.34 + 16;
+  if (i % 3 == 0)
+    heartPath(cr, x, py, 14);
+  else if (i % 3 == 1)
+    starPath(cr, x, py, 15, 7, 5);
+  else
+    circlePath(cr, x, py, 11);
+  ink(cr, c.darker(0.1), 3);
+}
+
+// A blanket over the giraffe's back: its top follows the back from x0 to x1 (picture space), it hangs down to
+// `hem`, with a trim and tassels along its lower edge. `backTop(x)` is the back's height at x.
+template <typename BackTop>
+void blanket(cairo_t* cr, int i, double x0, double x1, double hem, BackTop backTop) {
+  const Rgb c = itemColour(i);
+  auto shape = [&] {
+    const int n = 20;
+    cairo_move_to(cr, x0 + 16, hem);
+    cairo_curve_to(cr, x0 + 4, hem, x0, hem - 6, x0, hem - 18);
+    for (int k = 0; k <= n; ++k) {
+      double x = x0 + (x1 - x0) * k / n;
+      cairo_line_to(cr, x, std::min(backTop(x) - 7, hem - 18));
+    }
+    cairo_line_to(cr, x1, hem - 18);
+    cairo_curve_to(cr, x1, hem - 6, x1 - 4, hem, x1 - 16, hem);
+    cairo_close_path(cr);
+  };
+  shape();
+  fillOnly(cr, c);
+  cairo_save(cr);
+  shape();
+  cairo_clip(cr);
+  pattern(cr, itemPattern(i), x0, hem - 200, x1 - x0, 200, c);
+  cairo_rectangle(cr, x0, hem - 22, x1 - x0, 22);
+  fillOnly(cr, c.lighter(0.55));
+  cairo_restore(cr);
+  shape();
+  strokeOnly(cr, kInk, 5);
+  cairo_move_to(cr, x0, hem - 22);
+  cairo_line_to(cr, x1, hem - 22);
+  strokeOnly(cr, kInk, 3);
+  for (double x = x0 + 14; x < x1 - 6; x += 24) {
+    circlePath(cr, x, hem + 8, 7);
+    ink(cr, hex("#ffd24a"), 2.5);
+  }
 }
 
 }  // namespace
@@ -297,21 +383,57 @@ void drawDressBody(cairo_t* cr, const Asset& a) {
 void drawAccessory(cairo_t* cr, const Asset& a) {
   DressLayout l = layoutFor(a.params);
   const std::string cat = a.params.str("cat");
-  Point place = a.params.point("place");
-  Point part = layoutPart(l, cat, place);
-  // drawn where the animal's part is, relative to where the scene puts this picture
-  double x = a.width / 2.0 + (part.x - place.x), y = a.height / 2.0 - (part.y - place.y);
-  double sc = partScale(l, cat);
-  if (cat == "dress" && l.s == Species::Giraffe) {
-    // the giraffe wears a blanket over its back
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1.4, 0.75);
-    wornItem(cr, cat, a.index, 0, 0, sc, l.s);
-    cairo_restore(cr);
+  const Point place = a.params.point("place");
+  const double hw = a.width / 2.0, hh = a.height / 2.0;
+  // picture space of a design point, relative to where the scene puts this picture
+  auto pic = [&](Point d) { return Point{hw + d.x - place.x, hh - (d.y - place.y)}; };
+  const double sc = partScale(l, cat);
+  if (l.s == Species::Giraffe && cat == "dress") {
+    // a blanket over the back, shifted towards the tail as far as the picture needs
+    const double half = 96;
+    const double cx = std::clamp(l.torso.x + 20, place.x - hw + half + 8, place.x + hw - half - 8);
+    auto backTop = [&](double x) {
+      double dx = (x - pic(l.torso).x) / l.torsoRx;
+      return pic(l.torso).y - l.torsoRy * std::sqrt(std::max(0.0, 1 - dx * dx));
+    };
+    blanket(cr, a.index, pic({cx - half, 0}).x, pic({cx + half, 0}).x, pic({0, l.torso.y - 12}).y, backTop);
     return;
   }
-  wornItem(cr, cat, a.index, x, y, sc, l.s);
+  if (l.s == Species::Giraffe && cat == "necklash") {
+    double half = 0;
+    Point at = pic(giraffeNeckAt(l, place.y, &half));
+    neckCollar(cr, a.index, at.x, at.y, half + 3);
+    return;
+  }
+  if (l.s == Species::Elephant && cat == "dress") {
+    // a dress from under the chin down to the knees, and a bow to match it on top of the head
+    const double top = l.head.y - 0.92 * l.headR, hem = place.y - hh + 10, dsc = (top - hem) / 170;
+    Point c = pic({l.torso.x, top - 80 * dsc});
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_scale(cr, l.torsoRx / 100 / dsc * 1.02, 1);
+    wornItem(cr, cat, a.index, 0, 0, dsc, l.s);
+    cairo_restore(cr);
+    Point bow = pic({l.head.x, l.head.y + 0.92 * l.headR});
+    const Rgb col = itemColour(a.index);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, bow.x, bow.y);
+      cairo_curve_to(cr, bow.x + side * 30, bow.y - 34, bow.x + side * 62, bow.y - 20, bow.x + side * 56, bow.y);
+      cairo_curve_to(cr, bow.x + side * 62, bow.y + 20, bow.x + side * 30, bow.y + 34, bow.x, bow.y);
+      cairo_close_path(cr);
+      ink(cr, col, 4);
+    }
+    circlePath(cr, bow.x, bow.y, 12);
+    ink(cr, col.lighter(0.5), 4);
+    return;
+  }
+  Point at = pic(layoutPart(l, cat, place, hw, hh));
+  double spread = 0;
+  if (l.s == Species::Elephant && cat == "earing") {
+    // the big ears hang low: the earrings hang from their lobes, as far out as the picture allows
+    spread = std::min(0.98 * l.headR, hw - 22 * sc - std::abs(at.x - hw));
+  }
+  wornItem(cr, cat, a.index, at.x, at.y, sc, l.s, spread);
 }
 
 void drawPanelItem(cairo_t* cr, const Asset& a) {
@@ -344,7 +466,20 @@ void drawPanelItem(cairo_t* cr, const Asset& a) {
                  : cat == "gogles"   ? 0.42
                                      : 0.5;
   double y = cat == "cap" ? h * 0.58 : cat == "necklash" ? h * 0.5 : h / 2;
-  wornItem(cr, cat, a.index, w / 2, y, scale, s);
+  if (s == Species::Giraffe && cat == "dress") {
+    // the giraffe's dress is the blanket it wears on its back
+    blanket(cr, a.index, w * 0.13, w * 0.87, h * 0.68, [&](double x) {
+      double dx = (x - w / 2) / (w * 0.45);
+      return h * 0.6 - h * 0.32 * std::sqrt(std::max(0.0, 1 - dx * dx));
+    });
+    return;
+  }
+  if (cat == "earing") {
+    // a pair close together, big enough to see
+    wornItem(cr, cat, a.index, w / 2, h * 0.52, 1.15, s, 26);
+    return;
+  }
+  wornItem(cr, cat, a.index, w / 2, y, scale, cat == "shoes" ? Species::Tiger : s);
 }
 
 }  // namespace assetgen

@@ -121,26 +121,41 @@ void drawTowel(cairo_t* cr, const Asset& a) {
 }
 
 void drawPuff(cairo_t* cr, const Asset& a) {
-  // a curly wisp: the dryer's warm air in the bath, a tuft of hair in the salon; five frames sway it
+  // One picture, two uses: the dryer's warm air streaming left from its nozzle in the bath, and (turned a quarter
+  // to the right) a fluffy tuft of hair standing up in the salon. A soft rounded root on the right flicks out
+  // into three curling tips on the left; the five frames sway the tips, so the air ripples and tufts differ.
   const double w = a.width, h = a.height;
-  double sway = std::sin(a.index * 2 * kPi / 5) * 0.25;
+  const double phase = (a.index - 1) * 2 * kPi / 5;
+  const double s1 = std::sin(phase) * h * 0.07, s2 = std::sin(phase + 2.1) * h * 0.07,
+               s3 = std::sin(phase + 4.2) * h * 0.07;
+  auto outline = [&] {
+    cairo_move_to(cr, w * 0.78, h * 0.8);
+    // lower tip, curling down
+    cairo_curve_to(cr, w * 0.5, h * 0.86, w * 0.2, h * 0.9 + s1, w * 0.08, h * 0.76 + s1);
+    cairo_curve_to(cr, w * 0.22, h * 0.8 + s1, w * 0.34, h * 0.72, w * 0.4, h * 0.64);
+    // middle tip, the longest
+    cairo_curve_to(cr, w * 0.26, h * 0.66 + s2, w * 0.1, h * 0.6 + s2, w * 0.03, h * 0.48 + s2);
+    cairo_curve_to(cr, w * 0.16, h * 0.5 + s2, w * 0.3, h * 0.46, w * 0.4, h * 0.38);
+    // upper tip, curling up
+    cairo_curve_to(cr, w * 0.3, h * 0.32 + s3, w * 0.16, h * 0.22 + s3, w * 0.1, h * 0.1 + s3);
+    cairo_curve_to(cr, w * 0.3, h * 0.12 + s3, w * 0.55, h * 0.14, w * 0.78, h * 0.2);
+    // the round root
+    cairo_curve_to(cr, w * 1.0, h * 0.28, w * 1.0, h * 0.72, w * 0.78, h * 0.8);
+    cairo_close_path(cr);
+  };
+  outline();
+  ink(cr, hex("#fff6dc"), 3.5);
+  // a few strands of texture, drawn inside only
   cairo_save(cr);
-  cairo_translate(cr, w / 2, h / 2);
-  cairo_rotate(cr, sway);
-  for (int k = -1; k <= 1; ++k) {
-    double x = k * w * 0.22;
-    cairo_move_to(cr, x, h * 0.42);
-    cairo_curve_to(cr, x + w * 0.22, h * 0.15, x - w * 0.22, -h * 0.1, x + k * w * 0.05 + w * 0.08 * std::cos(a.index),
-                   -h * 0.42);
-  }
-  strokeOnly(cr, kInk, 13);
-  for (int k = -1; k <= 1; ++k) {
-    double x = k * w * 0.22;
-    cairo_move_to(cr, x, h * 0.42);
-    cairo_curve_to(cr, x + w * 0.22, h * 0.15, x - w * 0.22, -h * 0.1, x + k * w * 0.05 + w * 0.08 * std::cos(a.index),
-                   -h * 0.42);
-  }
-  strokeOnly(cr, hex("#fff2c8"), 7);
+  outline();
+  cairo_clip(cr);
+  cairo_move_to(cr, w * 0.8, h * 0.62);
+  cairo_curve_to(cr, w * 0.6, h * 0.72, w * 0.4, h * 0.74, w * 0.26, h * 0.8 + s1);
+  cairo_move_to(cr, w * 0.84, h * 0.5);
+  cairo_curve_to(cr, w * 0.6, h * 0.5, w * 0.4, h * 0.52, w * 0.2, h * 0.54 + s2);
+  cairo_move_to(cr, w * 0.8, h * 0.38);
+  cairo_curve_to(cr, w * 0.6, h * 0.28, w * 0.42, h * 0.24, w * 0.28, h * 0.2 + s3);
+  strokeOnly(cr, hex("#e8c890"), 2.5);
   cairo_restore(cr);
 }
 
@@ -168,28 +183,39 @@ void drawDryer(cairo_t* cr, const Asset& a) {
 
 void drawBodyDrop(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
-  // frames 1..30 slide the drop down and stretch it, then it splits and fades
-  double t = (a.index - a.first) / std::max(1.0, double(a.last - a.first));
-  double stretch = 1 + 0.35 * std::sin(t * kPi);
-  double dy = h * 0.12 * std::sin(t * kPi * 2);
-  double alpha = 1 - 0.5 * std::max(0.0, t - 0.6) / 0.4;
+  // one drip, looping on the wet fur: a bead swells at the top, runs down leaving a wet trail, then soaks in
+  const double t = (a.index - a.first) / std::max(1.0, double(a.last - a.first + 1));
+  const Rgb water = hex("#7cc8ff");
+  double size = 1, y = h * 0.26, squash = 1, alpha = 1;
+  if (t < 0.25) {
+    size = 0.45 + 0.55 * t / 0.25;
+  } else if (t < 0.8) {
+    double u = (t - 0.25) / 0.55;
+    y = h * (0.26 + 0.5 * u * u);
+  } else {
+    double u = (t - 0.8) / 0.2;
+    y = h * 0.76;
+    squash = 1 - 0.45 * u;
+    alpha = 1 - 0.7 * u;
+  }
+  if (y > h * 0.3) {
+    cairo_move_to(cr, w / 2, h * 0.2);
+    cairo_line_to(cr, w / 2, y - h * 0.1);
+    strokeOnly(cr, water.alpha(0.45 * alpha), 4);
+  }
+  const double dw = w * 0.26 * size, dh = h * 0.22 * size;
   cairo_save(cr);
-  cairo_translate(cr, w / 2, h * 0.55 + dy);
-  cairo_scale(cr, 1 / std::sqrt(stretch), stretch);
-  double dw = w * 0.42, dh = h * 0.36;
+  cairo_translate(cr, w / 2, y + dh * (1 - squash));
+  cairo_scale(cr, 1 + (1 - squash) * 0.6, squash);
   cairo_move_to(cr, 0, -dh);
-  cairo_curve_to(cr, dw * 0.2, -dh * 0.4, dw, 0, dw, dh * 0.4);
-  cairo_curve_to(cr, dw, dh, -dw, dh, -dw, dh * 0.4);
-  cairo_curve_to(cr, -dw, 0, -dw * 0.2, -dh * 0.4, 0, -dh);
+  cairo_curve_to(cr, dw * 0.25, -dh * 0.45, dw, -dh * 0.05, dw, dh * 0.4);
+  cairo_curve_to(cr, dw, dh * 1.05, -dw, dh * 1.05, -dw, dh * 0.4);
+  cairo_curve_to(cr, -dw, -dh * 0.05, -dw * 0.25, -dh * 0.45, 0, -dh);
   cairo_close_path(cr);
-  ink(cr, hex("#7cc8ff").alpha(alpha), 2.5);
-  ellipsePath(cr, -dw * 0.35, dh * 0.2, dw * 0.2, dh * 0.15);
+  ink(cr, water.alpha(alpha), 2.5);
+  ellipsePath(cr, -dw * 0.38, dh * 0.25, dw * 0.2, dh * 0.2);
   fillOnly(cr, hex("#ffffff").alpha(0.85 * alpha));
   cairo_restore(cr);
-  if (t > 0.5) {
-    circlePath(cr, w * 0.78, h * (0.2 + t * 0.3), w * 0.1);
-    ink(cr, hex("#7cc8ff").alpha(alpha), 1.5);
-  }
 }
 
 void drawComb(cairo_t* cr, const Asset& a) {

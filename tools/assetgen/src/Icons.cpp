@@ -165,35 +165,71 @@ void hairdryer(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void scissors(cairo_t* cr, double cx, double cy, double s) {
-  double w = s * 0.05;
+  // open scissors, tilted, with big pink finger loops
+  double w = s * 0.045;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -0.5);
   for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, cx, cy + s * 0.05);
-    cairo_line_to(cr, cx - side * s * 0.12, cy - s * 0.45);
-    cairo_line_to(cr, cx + side * s * 0.04, cy - s * 0.05);
+    // shank from the pivot down to its loop
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, side * s * 0.16, s * 0.22);
+    strokeOnly(cr, kInk, s * 0.1 + 2 * w);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, side * s * 0.16, s * 0.22);
+    strokeOnly(cr, hex("#3c8cff"), s * 0.1);
+    circlePath(cr, side * s * 0.18, s * 0.32, s * 0.13);
+    strokeOnly(cr, kInk, s * 0.09 + 2 * w);
+    circlePath(cr, side * s * 0.18, s * 0.32, s * 0.13);
+    strokeOnly(cr, hex("#3c8cff"), s * 0.09);
+  }
+  for (int side = -1; side <= 1; side += 2) {
+    // a blade: broad at the pivot, sharp at the tip
+    cairo_move_to(cr, -side * s * 0.06, s * 0.05);
+    cairo_curve_to(cr, side * s * 0.14, -s * 0.1, side * s * 0.26, -s * 0.3, side * s * 0.22, -s * 0.52);
+    cairo_curve_to(cr, side * s * 0.08, -s * 0.36, -side * s * 0.04, -s * 0.16, -side * s * 0.08, -s * 0.02);
     cairo_close_path(cr);
-    ink(cr, hex("#d8e0e8"), w);
+    ink(cr, hex("#e4ecf4"), w);
   }
-  for (int side = -1; side <= 1; side += 2) {
-    circlePath(cr, cx + side * s * 0.16, cy + s * 0.28, s * 0.13);
-    ink(cr, hex("#ff6fa8"), w * 1.6);
-    circlePath(cr, cx + side * s * 0.16, cy + s * 0.28, s * 0.06);
-    fillOnly(cr, hex("#ffffff"));
-  }
-  circlePath(cr, cx, cy + s * 0.04, s * 0.035);
-  fillOnly(cr, kInk);
+  circlePath(cr, 0, 0, s * 0.05);
+  ink(cr, hex("#ffd24a"), w * 0.8);
+  cairo_restore(cr);
 }
 
 void clipper(cairo_t* cr, double cx, double cy, double s) {
-  double w = s * 0.05;
-  roundRectPath(cr, cx - s * 0.4, cy - s * 0.06, s * 0.8, s * 0.14, s * 0.06);
-  ink(cr, hex("#d8e0e8"), w);
-  cairo_move_to(cr, cx - s * 0.4, cy - s * 0.06);
-  cairo_line_to(cr, cx + s * 0.3, cy - s * 0.3);
-  cairo_line_to(cr, cx + s * 0.36, cy - s * 0.2);
+  // a paw print waiting above a nail clipper (two jaws meeting at the left, the lever riding on top)
+  double w = s * 0.045;
+  {
+    const double px = cx + s * 0.1, py = cy - s * 0.3;
+    ellipsePath(cr, px, py + s * 0.02, s * 0.14, s * 0.11);
+    ink(cr, hex("#ff8fb8"), w);
+    for (int k = -1; k <= 1; ++k) {
+      circlePath(cr, px + k * s * 0.13, py - s * 0.14 - (k == 0 ? s * 0.04 : 0), s * 0.06);
+      ink(cr, hex("#ff8fb8"), w * 0.8);
+    }
+  }
+  cy += s * 0.22;
+  cairo_move_to(cr, cx + s * 0.42, cy + s * 0.02);
+  cairo_line_to(cr, cx - s * 0.3, cy + s * 0.02);
+  cairo_curve_to(cr, cx - s * 0.44, cy + s * 0.02, cx - s * 0.46, cy + s * 0.16, cx - s * 0.34, cy + s * 0.16);
+  cairo_line_to(cr, cx + s * 0.42, cy + s * 0.16);
   cairo_close_path(cr);
-  ink(cr, hex("#7fc8ff"), w);
-  circlePath(cr, cx - s * 0.32, cy + s * 0.01, s * 0.05);
-  fillOnly(cr, kInk);
+  ink(cr, hex("#c8d2dc"), w);
+  cairo_move_to(cr, cx + s * 0.42, cy + s * 0.0);
+  cairo_line_to(cr, cx - s * 0.3, cy - s * 0.04);
+  cairo_curve_to(cr, cx - s * 0.44, cy - s * 0.04, cx - s * 0.46, cy - s * 0.16, cx - s * 0.34, cy - s * 0.16);
+  cairo_line_to(cr, cx + s * 0.42, cy - s * 0.12);
+  cairo_close_path(cr);
+  ink(cr, hex("#e4ecf4"), w);
+  // the lever
+  cairo_move_to(cr, cx - s * 0.26, cy - s * 0.2);
+  cairo_curve_to(cr, cx, cy - s * 0.34, cx + s * 0.3, cy - s * 0.36, cx + s * 0.46, cy - s * 0.3);
+  cairo_line_to(cr, cx + s * 0.46, cy - s * 0.22);
+  cairo_curve_to(cr, cx + s * 0.3, cy - s * 0.26, cx, cy - s * 0.24, cx - s * 0.22, cy - s * 0.12);
+  cairo_close_path(cr);
+  ink(cr, hex("#ff6fa8"), w);
+  circlePath(cr, cx - s * 0.24, cy - s * 0.14, s * 0.06);
+  ink(cr, hex("#ffd24a"), w * 0.8);
 }
 
 void comb(cairo_t* cr, double cx, double cy, double s) {

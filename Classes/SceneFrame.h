@@ -37,11 +37,13 @@
 // set-up failed (null) is logged and the running scene stays.
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "ActivityFactories.h"
 #include "GameGlobals.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "render/TextureCache.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
 #include "scene/MenuItemPicture.h"
@@ -86,7 +88,12 @@ class SceneFrame : public stage::Layer {
   // A new scene holding one new layer; null when the layer's set-up failed.
   template <class T>
   static stage::Scene* sceneOf() {
-    T* layer = createLayer<T>();
+    T* layer = nullptr;
+    {
+      // The pictures this scene asked for last time are decoded in parallel before its set-up.
+      stage::TextureCache::SceneScope pictures(typeid(T).name());
+      layer = createLayer<T>();
+    }
     if (!layer) {
       stage::log("error: the set-up of a scene failed; no scene to show");
       return nullptr;

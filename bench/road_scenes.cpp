@@ -199,18 +199,25 @@ stage::Scene* emptyScene() {
   return s;
 }
 
+// Args: the scene, then 0 warm / 1 cold / 2 cold with every picture decoded when first asked for.
 void BM_SceneSwitch(benchmark::State& state) {
   const SwitchCase& c = kSwitches[state.range(0)];
-  const bool cold = state.range(1) != 0;
-  state.SetLabel(std::string(c.name) + (cold ? ", cold" : ", warm"));
-  if (!cold) show(c.factory);  // its pictures are in the cache from now on
+  const bool cold = state.range(1) != 0, serial = state.range(1) == 2;
+  const std::string what = std::string("switch to the ") + c.name +
+                           (serial ? ", cold, serial decode"
+                            : cold ? ", cold"
+                                   : ", warm");
+  state.SetLabel(what);
+  show(c.factory);  // the scene has been seen: its pictures are known (and cached, for a warm switch)
+  auto& cache = stage::TextureCache::instance();
+  cache.setParallelDecode(!serial);
   double total = 0;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
     stage::Director::instance().replaceScene(emptyScene());
     frame();
-    if (cold) stage::TextureCache::instance().removeAllTextures();
+    if (cold) cache.removeAllTextures();
     state.ResumeTiming();
     const auto t0 = Clock::now();
     stage::Director::instance().replaceScene(c.factory());
@@ -218,11 +225,12 @@ void BM_SceneSwitch(benchmark::State& state) {
     total += msSince(t0);
     ++n;
   }
-  record(std::string("switch to the ") + c.name + (cold ? ", cold" : ", warm"), total / n,
-         cold ? 250.0 : kFrameBudgetMs);
+  cache.setParallelDecode(true);
+  record(what, total / n, cold ? 250.0 : kFrameBudgetMs);
 }
 BENCHMARK(BM_SceneSwitch)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {1, 0}})
+    ->Args({5, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 

@@ -187,6 +187,7 @@ void Director::resetForTests() {
   NotificationCenter::instance().removeEverything();
   TextureCache::instance().removeAllTextures();
   TextureCache::instance().resetPlaceholderCount();
+  TextureCache::instance().forgetScenes();
   FileUtils::instance().reset();
   ProcessReset::runAll();
   AutoreleasePool::instance().drain();

@@ -1,5 +1,9 @@
 #include "render/TextureCache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "render/Image.h"
@@ -24,7 +28,14 @@ TexturePtr TextureCache::makePlaceholder(const std::string& name) {
   return t;
 }
 
+void TextureCache::note(const std::string& fileName) {
+  if (recording_.empty()) return;
+  Recording& r = recording_.back();
+  if (r.seen.insert(fileName).second) r.names.push_back(fileName);
+}
+
 TexturePtr TextureCache::addImage(const std::string& fileName) {
+  note(fileName);
   if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
   const std::string path = FileUtils::instance().fullPathForFilename(fileName);
   Image image;
@@ -52,6 +63,63 @@ TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {
   auto t = std::make_shared<Texture2D>(image.width(), image.height(), image.pixels(), key);
   textures_[key] = t;
   return t;
+}
+
+void TextureCache::addImages(const std::vector<std::string>& fileNames) {
+  struct Job {
+    std::string name, path, error;
+    Image image;
+    bool ok = false;
+  };
+  std::vector<Job> jobs;
+  std::unordered_set<std::string> queued;
+  for (const std::string& name : fileNames)
+    if (!textures_.count(name) && queued.insert(name).second)
+      jobs.push_back({name, FileUtils::instance().fullPathForFilename(name), {}, {}, false});
+  if (jobs.empty()) return;
+  // Each worker takes the next picture until none is left; the decoder keeps no shared state.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+      jobs[i].ok = jobs[i].image.loadPng(jobs[i].path, &jobs[i].error);
+  };
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::thread> pool;
+  for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (Job& j : jobs) {
+    if (j.ok) {
+      textures_[j.name] =
+          std::make_shared<Texture2D>(j.image.width(), j.image.height(), std::move(j.image.pixels()), j.name);
+    } else {
+      log("texture: cannot load %s: %s", j.name.c_str(), j.error.c_str());
+      textures_[j.name] = makePlaceholder(j.name);
+      ++placeholders_;
+    }
+  }
+}
+
+TextureCache::SceneScope::SceneScope(std::string key) {
+  TextureCache& cache = instance();
+  if (cache.parallel_) {
+    auto it = cache.scenes_.find(key);
+    if (it != cache.scenes_.end()) cache.addImages(it->second);
+  }
+  cache.recording_.push_back({std::move(key), {}, {}});
+}
+
+TextureCache::SceneScope::~SceneScope() {
+  TextureCache& cache = instance();
+  Recording r = std::move(cache.recording_.back());
+  cache.recording_.pop_back();
+  cache.scenes_[r.key] = std::move(r.names);
+}
+
+std::vector<std::string> TextureCache::scenePictures(const std::string& key) const {
+  auto it = scenes_.find(key);
+  return it == scenes_.end() ? std::vector<std::string>{} : it->second;
 }
 
 TexturePtr TextureCache::textureForKey(const std::string& key) const {

@@ -8,9 +8,19 @@
 //   TexturePtr t = TextureCache::instance().addImage("Water_Drop1_animation.png");
 //   TextureCache::instance().addImage(image, "photo");        // under a key of your choice
 //   TextureCache::instance().removeUnusedTextures();
+//
+// A scene's pictures are decoded in parallel: while a scene is built inside a SceneScope, the cache
+// remembers the pictures it asks for under the scene's key; the next build under that key first
+// decodes the ones not cached on worker threads (`addImages`), so a cold switch into a scene seen
+// before costs a fraction of the serial decode. Decoding only: the renderer still uploads each
+// texture on the frame thread at its first draw.
+//
+//   { TextureCache::SceneScope scope("Tiger_Dressup"); layer = create<Tiger_Dressup>(); }
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "render/Texture2D.h"
 
@@ -25,6 +35,9 @@ class TextureCache {
 
   TexturePtr addImage(const std::string& fileName);  // resolved through FileUtils
   TexturePtr addImage(const Image& image, const std::string& key);
+  // The named pictures not cached yet, decoded several at once on worker threads and cached on the
+  // calling thread; failures become placeholders, logged and counted as addImage does.
+  void addImages(const std::vector<std::string>& fileNames);
   TexturePtr textureForKey(const std::string& key) const;  // null when absent
   void removeTextureForKey(const std::string& key);
   void removeUnusedTextures();
@@ -36,9 +49,36 @@ class TextureCache {
   void resetPlaceholderCount() { placeholders_ = 0; }
   static TexturePtr makePlaceholder(const std::string& name);
 
+  // Records the pictures asked for while it lives under key (the innermost scope records); on
+  // entry, decodes in parallel those that key asked for last time and that are not cached.
+  class SceneScope {
+   public:
+    explicit SceneScope(std::string key);
+    ~SceneScope();
+    SceneScope(const SceneScope&) = delete;
+    SceneScope& operator=(const SceneScope&) = delete;
+  };
+  // Off: scopes only record, every picture is decoded when first asked for (benchmarks compare).
+  void setParallelDecode(bool on) { parallel_ = on; }
+  bool parallelDecode() const { return parallel_; }
+  // The pictures remembered for a scene key (empty when none).
+  std::vector<std::string> scenePictures(const std::string& key) const;
+  // Forgets the remembered pictures of every scene (a test's reset).
+  void forgetScenes() { scenes_.clear(); }
+
  private:
+  struct Recording {
+    std::string key;
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+  };
+  void note(const std::string& fileName);
+
   std::map<std::string, TexturePtr> textures_;
   std::size_t placeholders_ = 0;
+  bool parallel_ = true;
+  std::map<std::string, std::vector<std::string>> scenes_;
+  std::vector<Recording> recording_;  // a stack: scopes nest
 };
 
 }  // namespace stage

@@ -345,15 +345,10 @@ void drawHead(cairo_t* cr, Species s, double cx, double cy, double r, Eyes eyes,
       ink(cr, p.main, w);
       ellipsePath(cr, cx, cy + 0.45 * r, 0.78 * r, 0.5 * r);
       ink(cr, p.light, w);
-      // the big horn and the little one
+      // the horn, growing up from the muzzle
       cairo_move_to(cr, cx - 0.2 * r, cy + 0.08 * r);
       cairo_curve_to(cr, cx - 0.12 * r, cy - 0.4 * r, cx + 0.05 * r, cy - 0.7 * r, cx + 0.12 * r, cy - 0.82 * r);
       cairo_curve_to(cr, cx + 0.12 * r, cy - 0.5 * r, cx + 0.2 * r, cy - 0.2 * r, cx + 0.2 * r, cy + 0.08 * r);
-      cairo_close_path(cr);
-      ink(cr, p.accent, w);
-      cairo_move_to(cr, cx - 0.1 * r, cy - 0.38 * r);
-      cairo_line_to(cr, cx + 0.0 * r, cy - 0.62 * r);
-      cairo_line_to(cr, cx + 0.1 * r, cy - 0.38 * r);
       cairo_close_path(cr);
       ink(cr, p.accent, w);
       for (int side = -1; side <= 1; side += 2) {
@@ -553,9 +548,17 @@ void drawTail(cairo_t* cr, Species s, double bx, double by, double mx, double my
       double t = k / 5.0, u = 1 - t;
       double x = u * u * u * bx + 3 * u * u * t * mx + 3 * u * t * t * mx + t * t * t * tx;
       double y = u * u * u * by + 3 * u * u * t * my + 3 * u * t * t * my + t * t * t * ty;
-      circlePath(cr, x, y, wd * 0.32);
+      // the band runs across the tail, square to it
+      double dx = 3 * u * u * (mx - bx) + 3 * t * t * (tx - mx), dy = 3 * u * u * (my - by) + 3 * t * t * (ty - my);
+      double len = std::max(std::hypot(dx, dy), 1e-6);
+      double nx = -dy / len * wd * 0.5, ny = dx / len * wd * 0.5;
+      cairo_move_to(cr, x - nx, y - ny);
+      cairo_line_to(cr, x + nx, y + ny);
     }
-    fillOnly(cr, p.dark);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    setColour(cr, p.dark);
+    cairo_set_line_width(cr, wd * 0.3);
+    cairo_stroke(cr);
     circlePath(cr, tx, ty, wd * 0.6);
     ink(cr, p.dark, w);
   } else if (s == Species::Elephant || s == Species::Giraffe || s == Species::Rhino || s == Species::Hippo) {

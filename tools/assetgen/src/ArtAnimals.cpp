@@ -105,7 +105,7 @@ void drawFace(cairo_t* cr, const Asset& a) {
   if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
   const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
   // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
-  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.42 : 1.3;  // ears, horns, feathers
+  const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.52 : 1.36;  // ears, horns, feathers
   double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
   const double cx = w / 2;
   // the neck runs down to the anchor, where the body picture carries it on at the same width; its outline fades
@@ -222,7 +222,7 @@ void drawTailPicture(cairo_t* cr, const Asset& a) {
   // the base sits in the pivot corner, the tip reaches to the opposite side
   double bx = pivot == "bl" ? 10 : w - 10;
   double by = pivot == "tr" ? 10 : h - 10;
-  double tx = pivot == "bl" ? w - 26 : 26;
+  double tx = pivot == "bl" ? w - 26 : pivot == "tr" ? 44 : 26;
   double ty = pivot == "tr" ? h - 30 : 28;
   double mx = pivot == "bl" ? w * 0.25 : w * 0.75, my = pivot == "tr" ? h * 0.75 : h * 0.3;
   double wd = s == Species::Tiger ? 22 : s == Species::Hippo ? 14 : 10;
@@ -379,18 +379,26 @@ void drawParticle(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const Palette& p = paletteOf(s);
   const double w = a.width, h = a.height;
+  // a few loose hairs from the comb: thin strands fanned from one point, each picture turned its own way
   Rand rnd(a.name);
-  // a wisp of the animal's hair; the seven pictures curl differently
-  double ang = a.index * kPi / 7, end = rnd.uniform(-h * 0.2, h * 0.2);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
-  cairo_rotate(cr, ang);
-  cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
-  strokeOnly(cr, kInk, 4.5);
-  cairo_move_to(cr, -w * 0.38, 0);
-  cairo_curve_to(cr, -w * 0.1, -h * 0.4, w * 0.1, h * 0.4, w * 0.38, end);
-  strokeOnly(cr, a.index % 2 ? p.main : p.dark.lighter(0.2), 2.5);
+  cairo_rotate(cr, a.index * 2 * kPi / 7 + rnd.uniform(-0.3, 0.3));
+  const Rgb hair = s == Species::Tiger && a.index % 2 ? p.dark.lighter(0.15) : p.main.darker(0.12);
+  for (int k = -1; k <= 1; ++k) {
+    double spread = k * 0.32;
+    cairo_move_to(cr, -w * 0.3, h * 0.08);
+    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
+                   h * (spread - 0.06) * 0.85);
+  }
+  strokeOnly(cr, kInk.alpha(0.55), 2.6);
+  for (int k = -1; k <= 1; ++k) {
+    double spread = k * 0.32;
+    cairo_move_to(cr, -w * 0.3, h * 0.08);
+    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
+                   h * (spread - 0.06) * 0.85);
+  }
+  strokeOnly(cr, hair, 1.4);
   cairo_restore(cr);
 }
 

@@ -67,7 +67,12 @@ DressLayout layoutFor(const Params& p) {
     double top = l.head.y - l.headR * 0.8, bottom = shoes.y + 30;
     l.torso = {dress.x, (top + bottom) / 2};
     l.torsoRy = (top - bottom) / 2;
-    l.torsoRx = std::clamp(l.headR * 0.85, 80.0, 135.0);
+    // round animals get round tummies
+    const double girth = l.s == Species::Hippo   ? 1.3
+                         : l.s == Species::Duck  ? 1.35
+                         : l.s == Species::Rhino ? 0.95
+                                                 : 0.85;
+    l.torsoRx = std::clamp(l.headR * girth, 80.0, 135.0);
   }
   return l;
 }
@@ -86,7 +91,8 @@ Figure toFigure(const DressLayout& l, const Asset& a) {
   f.feetY = ft.y;
   // the legs stand in the shoes, and the neck rises under the necklace
   f.legCentreX = px({l.feet.x, 0}).x;
-  f.legSpread = 60 * std::clamp(l.torsoRx / 100, 0.8, 1.3) * (l.s == Species::Giraffe ? 80.0 / 60 : 1);
+  // (the giraffe's shoes keep to its picture: 80 apart at scale 1)
+  f.legSpread = l.s == Species::Giraffe ? 80 : 60 * std::clamp(l.torsoRx / 100, 0.8, 1.3);
   if (l.s == Species::Giraffe) f.neckBaseX = px({l.neckBaseX, 0}).x;
   return f;
 }
@@ -265,7 +271,7 @@ void wornItem(cairo_t* cr, const std::string& cat, int i, double x, double y, do
 double partScale(const DressLayout& l, const std::string& cat) {
   if (cat == "dress") return std::clamp(l.torsoRy / 90, 0.7, 1.3);
   if (cat == "earing") return l.headR / 130 * headHalfWidth(l.s) / 1.05;
-  if (cat == "shoes") return std::clamp(l.torsoRx / 100, 0.8, 1.3);
+  if (cat == "shoes") return l.s == Species::Giraffe ? 1.0 : std::clamp(l.torsoRx / 100, 0.8, 1.3);
   if (cat == "necklash") return std::clamp(l.headR / 120, 0.7, 1.2);
   if (cat == "gogles") return l.headR / 120;
   return l.headR / 120;
@@ -427,6 +433,13 @@ void drawAccessory(cairo_t* cr, const Asset& a) {
     return;
   }
   Point at = pic(layoutPart(l, cat, place, hw, hh));
+  if (cat == "dress") {
+    // the whole dress stays inside its picture: it reaches 80 above its centre, 90 below and 132 to the side
+    const double fit = std::min({sc, (2 * hh - 8) / 170, (hw - 4) / (100 + (a.index % 3) * 12 + 8.0)});
+    at.y = std::clamp(at.y, 80 * fit + 4, 2 * hh - 90 * fit - 4);
+    wornItem(cr, cat, a.index, at.x, at.y, fit, l.s);
+    return;
+  }
   double spread = 0;
   if (l.s == Species::Elephant && cat == "earing") {
     // the big ears hang low: the earrings hang from their lobes, as far out as the picture allows
@@ -465,7 +478,20 @@ void drawPanelItem(cairo_t* cr, const Asset& a) {
                  : cat == "gogles"   ? 0.42
                                      : 0.5;
   double y = cat == "cap" ? h * 0.58 : cat == "necklash" ? h * 0.5 : h / 2;
-  wornItem(cr, cat, a.index, w / 2, y, scale, s);
+  if (s == Species::Giraffe && cat == "dress") {
+    // the giraffe's dress is the blanket it wears on its back
+    blanket(cr, a.index, w * 0.13, w * 0.87, h * 0.68, [&](double x) {
+      double dx = (x - w / 2) / (w * 0.45);
+      return h * 0.6 - h * 0.32 * std::sqrt(std::max(0.0, 1 - dx * dx));
+    });
+    return;
+  }
+  if (cat == "earing") {
+    // a pair close together, big enough to see
+    wornItem(cr, cat, a.index, w / 2, h * 0.52, 1.15, s, 26);
+    return;
+  }
+  wornItem(cr, cat, a.index, w / 2, y, scale, cat == "shoes" ? Species::Tiger : s);
 }
 
 }  // namespace assetgen

@@ -161,10 +161,17 @@ void drawClipArt(cairo_t* cr, const Asset& a) {
         break;
       }
       case 3: {  // cloud with rain
-        circlePath(cr, cx - s * 0.18, cy - s * 0.05, s * 0.2);
-        circlePath(cr, cx + s * 0.05, cy - s * 0.15, s * 0.24);
-        circlePath(cr, cx + s * 0.25, cy, s * 0.17);
-        ink(cr, hex("#ffffff"), 4);
+        // one puffy outline: the lumps are stroked first, then filled over, so no line runs inside
+        auto lumps = [&] {
+          circlePath(cr, cx - s * 0.2, cy + s * 0.02, s * 0.17);
+          circlePath(cr, cx + s * 0.03, cy - s * 0.12, s * 0.23);
+          circlePath(cr, cx + s * 0.25, cy + s * 0.02, s * 0.16);
+          roundRectPath(cr, cx - s * 0.3, cy - s * 0.02, s * 0.66, s * 0.2, s * 0.1);
+        };
+        lumps();
+        strokeOnly(cr, kInk, 8);
+        lumps();
+        fillOnly(cr, hex("#ffffff"));
         for (int k = 0; k < 3; ++k) {
           cairo_move_to(cr, cx - s * 0.2 + k * s * 0.2, cy + s * 0.25);
           cairo_line_to(cr, cx - s * 0.25 + k * s * 0.2, cy + s * 0.42);

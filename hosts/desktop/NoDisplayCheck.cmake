@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${DEMO_DIR})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER ${HOST}
-          --demo-dir ${DEMO_DIR}
+          --demo-dir ${DEMO_DIR} --demo-script ${DEMO_SCRIPT}
   RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 100)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "zumiko without a display ended with ${status}:\n${err}")

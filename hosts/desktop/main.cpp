@@ -1,8 +1,9 @@
 // zumiko: the game in a desktop window.
-//   zumiko [--frames N] [--shot FILE.png] [--demo-dir DIR]
+//   zumiko [--frames N] [--shot FILE.png] [--demo-dir DIR] [--demo-script FILE.zs]
 // --frames quits after N frames (tests), --shot writes the last frame drawn. Where no window can open
 // (no display), it says so in one line and runs the headless demo instead, writing its screenshots to
-// DIR (default: demo/ in the build folder).
+// DIR (default: demo/ in the build folder). The demo is the whole road (every animal through every
+// activity) unless --demo-script names a shorter walk.
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,10 +23,10 @@ std::filesystem::path exeDir() {
 }
 
 // Replaces this process with the headless host running the demo script; returns only on failure.
-int runHeadlessDemo(const std::string& demoDir) {
+int runHeadlessDemo(const std::string& demoDir, const std::string& demoScript) {
   const std::string headless = (exeDir() / ".." / "headless" / "zumiko-headless").lexically_normal().string();
   const std::string dir = demoDir.empty() ? (exeDir() / ".." / ".." / "demo").lexically_normal().string() : demoDir;
-  const std::string script = ZUMIKO_DEMO_SCRIPT;
+  const std::string script = demoScript.empty() ? ZUMIKO_DEMO_SCRIPT : demoScript;
   std::fflush(stderr);
   execl(headless.c_str(), headless.c_str(), "--script", script.c_str(), "--shot-dir", dir.c_str(),
         static_cast<char*>(nullptr));
@@ -34,7 +35,9 @@ int runHeadlessDemo(const std::string& demoDir) {
 }
 
 int usage(const char* why) {
-  std::fprintf(stderr, "zumiko: %s\nusage: zumiko [--frames N] [--shot FILE.png] [--demo-dir DIR]\n", why);
+  std::fprintf(stderr,
+               "zumiko: %s\nusage: zumiko [--frames N] [--shot FILE.png] [--demo-dir DIR] [--demo-script FILE.zs]\n",
+               why);
   return 2;
 }
 
@@ -42,7 +45,7 @@ int usage(const char* why) {
 
 int main(int argc, char** argv) {
   unsigned long frames = 0;
-  std::string shot, demoDir;
+  std::string shot, demoDir, demoScript;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
       shot = v;
     } else if (a == "--demo-dir" && v != nullptr) {
       demoDir = v;
+    } else if (a == "--demo-script" && v != nullptr) {
+      demoScript = v;
     } else {
       return usage(("unknown argument " + a).c_str());
     }
@@ -73,5 +78,5 @@ int main(int argc, char** argv) {
     }
   }
   SDL_Quit();
-  return status == -1 ? runHeadlessDemo(demoDir) : status;
+  return status == -1 ? runHeadlessDemo(demoDir, demoScript) : status;
 }

@@ -100,6 +100,12 @@ bool Design::init() {
   addBackground();
 
   canvas = stage::RenderTexture::create(static_cast<int>(windowSize.width), static_cast<int>(windowSize.height));
+  if (!canvas) {
+    // Nothing to paint into: no paint scene rather than one that crashes at the first touch.
+    stage::log("error: the paint canvas (%d x %d) could not be made", static_cast<int>(windowSize.width),
+               static_cast<int>(windowSize.height));
+    return false;
+  }
   canvas->setPosition(windowCenter());
   addChild(canvas);
 

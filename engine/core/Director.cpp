@@ -119,12 +119,14 @@ void Director::dispatchInput() {
 }
 
 int Director::addFrameHook(std::function<void()> hook) {
-  hooks_.emplace_back(nextHookId_, std::move(hook));
+  hooks_.push_back(std::make_shared<Hook>(Hook{nextHookId_, std::move(hook)}));
   return nextHookId_++;
 }
 
 void Director::removeFrameHook(int id) {
-  std::erase_if(hooks_, [id](auto& h) { return h.first == id; });
+  for (auto& h : hooks_)
+    if (h->id == id) h->removed = true;  // a frame running the hooks skips it from now on
+  std::erase_if(hooks_, [](auto& h) { return h->removed; });
 }
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
@@ -147,8 +149,9 @@ void Director::drawFrame(float dt) {
     actions_->update(dt);
     scheduler_->update(dt);
   }
-  const auto hooks = hooks_;  // a hook may add or remove hooks
-  for (auto& h : hooks) h.second();
+  const auto hooks = hooks_;  // a hook may add hooks (they run from the next frame) or remove them
+  for (auto& h : hooks)
+    if (!h->removed) h->fn();
   applyPendingScene();
   drawScene();
   AutoreleasePool::instance().drain();
@@ -173,6 +176,7 @@ void Director::resetForTests() {
   d.touches_->removeAllHandlers();
   d.touches_->forgetAllTouches();
   d.keypad_->removeAll();
+  for (auto& h : d.hooks_) h->removed = true;
   d.hooks_.clear();
   AutoreleasePool::instance().drain();
   d.paused_ = false;

@@ -79,6 +79,8 @@ class Director {
   unsigned defaultsRestoredCount() const { return defaultsRestored_; }
 
   // ---- hooks run right after the scheduler at step 2 ----
+  // A hook added during the hooks runs from the next frame; one removed (even by an earlier hook of
+  // the same frame) is not called again.
   int addFrameHook(std::function<void()> hook);  // returns an id for removeFrameHook
   void removeFrameHook(int id);
 
@@ -127,7 +129,12 @@ class Director {
   std::unique_ptr<ActionManager> actions_;
   std::unique_ptr<TouchDispatcher> touches_;
   std::unique_ptr<KeypadDispatcher> keypad_;
-  std::vector<std::pair<int, std::function<void()>>> hooks_;
+  struct Hook {
+    int id;
+    std::function<void()> fn;
+    bool removed = false;
+  };
+  std::vector<std::shared_ptr<Hook>> hooks_;
   int nextHookId_ = 1;
   std::vector<InputEvent> input_;
 };

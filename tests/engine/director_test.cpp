@@ -167,3 +167,20 @@ TEST_F(DirectorTest, AnObserverRemovedDuringAPostIsNotCalledAndOneAddedWaits) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
   EXPECT_EQ(nc.observerCount("event_come_to_foreground"), 1u);
 }
+
+TEST_F(DirectorTest, AFrameHookRemovedByAnEarlierOneIsNotCalledAndOneAddedWaits) {
+  auto& d = Director::instance();
+  std::vector<std::string> calls;
+  int second = 0;
+  const int first = d.addFrameHook([&] {
+    calls.push_back("first");
+    d.removeFrameHook(second);
+    d.addFrameHook([&] { calls.push_back("late"); });
+  });
+  second = d.addFrameHook([&] { calls.push_back("second"); });
+  frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  d.removeFrameHook(first);
+  frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}

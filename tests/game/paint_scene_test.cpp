@@ -110,6 +110,20 @@ TEST_F(PaintTest, BackgroundIsThePhotoOrTheFallback) {
   expectNoMissingPicture();
 }
 
+TEST_F(PaintTest, NoCanvasNoScene) {
+  // A renderer that cannot make the canvas's target: the paint scene is not made, the dress-up stays.
+  struct NoTargets : stage::NullRenderer {
+    std::unique_ptr<stage::RenderTargetData> createTarget(int, int) override { return nullptr; }
+  };
+  stage::Layer* running = stage::Layer::create();
+  runLayer(running);
+  stage::Director::instance().setRenderer(std::make_unique<NoTargets>());
+  EXPECT_EQ(designFactory()(), nullptr);
+  EXPECT_TRUE(logged("error: the paint canvas (768 x 1024) could not be made"));
+  frames(2);
+  EXPECT_EQ(stage::Director::instance().runningScene()->mainLayer(), running);
+}
+
 TEST_F(PaintTest, TabsShowOneStripAndClearAllLeavesIt) {
   Design* d = open();
   struct Case {

@@ -8,14 +8,17 @@
 #include "AndroidJNI.h"
 #include "Navigator.h"
 #include "SceneProbe.h"
+#include "audio/Audio.h"
+#include "audio/RecordingAudio.h"
 #include "render/TextureCache.h"
 
 namespace {
 
 // Far more than any scene builds, even with the shower's rain, foam and every sticker out.
 constexpr std::size_t kMaxTreeNodes = 20000;
-// Heap the game may still add after every scene has been seen twice (caches, the log, the store).
-constexpr std::size_t kHeapGrowthAllowance = 24u << 20;
+// Heap the game may still add after every scene has been seen twice (caches, the log, the store):
+// 200,000 events add about 22 MiB, in steps the size of full-screen pictures.
+constexpr std::size_t kHeapGrowthAllowance = 48u << 20;
 
 // Odd texts a banner notice may carry. The script's banner line keeps bytes as they are; only line
 // breaks and the white space at either end cannot travel in it.
@@ -201,8 +204,10 @@ void Monkey::checkHeap(int cycle) {
   // picture it ever loaded until a photo is taken, which is growth by design, bounded by the assets.
   texturesByCycle_.push_back(stage::TextureCache::instance().count());
   if (!route("HelloWorld")) return;
-  out_.note("the monkey drops the cached pictures nobody holds (the heap is measured with only the menu's)");
+  out_.note("the monkey drops the cached pictures nobody holds and the recorded audio calls (heap measured here)");
   stage::TextureCache::instance().removeUnusedTextures();
+  // The hosts' recording audio backend keeps every call it was asked for: a test's record, not the game's.
+  if (stage::RecordingAudio* recorder = stage::Audio::shared().recorder()) recorder->clearCalls();
   if (!act("wait 2")) return;  // the renderer frees the GPU copies at the next frame
   heapByCycle_.push_back(probe::liveHeapBytes());
   // Rounds 0 and 1 warm every cache; from then on the heap must stay where it was.

@@ -7,7 +7,8 @@
 // revisited scene is no bigger than on its first visit, the live heap stops growing once every
 // scene has been seen, and (on request) every scene is reached.
 //
-//   Monkey monkey({.seed = 7, .events = 2000});
+//   zumiko::ScriptRunner runner(768, 1024, "");
+//   Monkey monkey(runner, {.seed = 7, .events = 2000, .scriptPath = "monkey-7.zs"});
 //   return monkey.run();   // 0 ok; 1 with the seed and the replay printed
 #include <cstdint>
 #include <map>

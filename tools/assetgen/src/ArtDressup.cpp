@@ -67,7 +67,12 @@ DressLayout layoutFor(const Params& p) {
     double top = l.head.y - l.headR * 0.8, bottom = shoes.y + 30;
     l.torso = {dress.x, (top + bottom) / 2};
     l.torsoRy = (top - bottom) / 2;
-    l.torsoRx = std::clamp(l.headR * 0.85, 80.0, 135.0);
+    // round animals get round tummies
+    const double girth = l.s == Species::Hippo   ? 1.3
+                         : l.s == Species::Duck  ? 1.35
+                         : l.s == Species::Rhino ? 0.95
+                                                 : 0.85;
+    l.torsoRx = std::clamp(l.headR * girth, 80.0, 135.0);
   }
   return l;
 }
@@ -428,6 +433,13 @@ void drawAccessory(cairo_t* cr, const Asset& a) {
     return;
   }
   Point at = pic(layoutPart(l, cat, place, hw, hh));
+  if (cat == "dress") {
+    // the whole dress stays inside its picture: it reaches 80 above its centre, 90 below and 132 to the side
+    const double fit = std::min({sc, (2 * hh - 8) / 170, (hw - 4) / (100 + (a.index % 3) * 12 + 8.0)});
+    at.y = std::clamp(at.y, 80 * fit + 4, 2 * hh - 90 * fit - 4);
+    wornItem(cr, cat, a.index, at.x, at.y, fit, l.s);
+    return;
+  }
   double spread = 0;
   if (l.s == Species::Elephant && cat == "earing") {
     // the big ears hang low: the earrings hang from their lobes, as far out as the picture allows

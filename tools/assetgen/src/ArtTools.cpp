@@ -9,16 +9,24 @@ namespace assetgen {
 void drawBubble(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
   if (a.params.str("style") == "foam") {
-    // a cluster of soap bubbles
+    // a puff of lather: one soft outline round the lumps (stroked first, filled over), so that many puffs
+    // heaped on the fur read as one foam rather than a pile of rings
     const double s = std::min(w, h);
-    const double c[][3] = {{0.5, 0.58, 0.3}, {0.28, 0.45, 0.2}, {0.72, 0.42, 0.22}, {0.48, 0.26, 0.18}};
-    for (auto& b : c) {
+    const double c[][3] = {{0.5, 0.58, 0.3}, {0.27, 0.5, 0.2}, {0.73, 0.48, 0.21}, {0.46, 0.3, 0.2}, {0.66, 0.3, 0.14}};
+    auto lumps = [&] {
+      for (auto& b : c) circlePath(cr, w * b[0], h * b[1], s * b[2]);
+    };
+    lumps();
+    strokeOnly(cr, hex("#8cc4e8"), 3);
+    lumps();
+    fillOnly(cr, hex("#ffffff"));
+    // a touch of blue shade low down and one tiny bubble shining in it
+    ellipsePath(cr, w * 0.52, h * 0.74, s * 0.24, s * 0.08);
+    fillOnly(cr, hex("#dff1ff"));
+    const double shine[][3] = {{0.4, 0.38, 0.06}};
+    for (auto& b : shine) {
       circlePath(cr, w * b[0], h * b[1], s * b[2]);
-      ink(cr, hex("#ffffff"), 2.5);
-    }
-    for (auto& b : c) {
-      circlePath(cr, w * b[0] - s * b[2] * 0.35, h * b[1] - s * b[2] * 0.35, s * b[2] * 0.22);
-      fillOnly(cr, hex("#bfe8ff"));
+      strokeOnly(cr, hex("#8cc4e8"), 1.5);
     }
     return;
   }

@@ -24,8 +24,11 @@ std::string defaultPath() { return FileUtils::instance().writablePath() + UserDe
 
 UserDefaults& UserDefaults::shared() {
   static UserDefaults* store = [] {
-    ProcessReset::add([] { shared().reload(defaultPath()); });
-    return new UserDefaults(defaultPath());
+    auto* made = new UserDefaults(defaultPath());
+    // A reset forgets the values and the file; the next use reads the writable directory of that
+    // time. Asking for the directory here would settle it, and create it, before a test sets its own.
+    ProcessReset::add([made] { made->reload(""); });
+    return made;
   }();
   // The store follows the writable directory when a host or a test moves it.
   if (const std::string path = defaultPath(); path != store->path()) store->reload(path);

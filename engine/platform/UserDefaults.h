@@ -20,7 +20,7 @@ class UserDefaults {
   static constexpr const char* kFileName = "UserDefault.json";
 
   // The process-wide store in the writable directory: loaded on first use, re-read when that directory
-  // changes and at a test's reset.
+  // changes and at the first use after a test's reset.
   static UserDefaults& shared();
 
   explicit UserDefaults(std::string path);  // loads the file now

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,8 @@
 
 #include "StageTest.h"
 #include "base/Log.h"
+#include "core/Director.h"
+#include "platform/FileUtils.h"
 #include "platform/UserDefaults.h"
 
 namespace {
@@ -117,6 +120,28 @@ TEST_F(UserDefaultsFile, ConcurrentWritersAndFlushesKeepEveryKey) {
   store.flush();
   UserDefaults again(file_);
   for (int t = 0; t < 4; ++t) EXPECT_EQ(again.getInt("t" + std::to_string(t) + "_199", -1), 199);
+}
+
+TEST_F(UserDefaultsFile, SharedStoreForgetsAtAResetAndReadsTheNextDirectoryOnItsNextUse) {
+  auto& shared = UserDefaults::shared();
+  shared.setBool("k", true);
+  shared.flush();
+  // The reset neither keeps the value nor settles (and creates) a writable directory of its own.
+  const std::string elsewhere = writableDir() + "from-the-environment";
+  const char* before = std::getenv("ZUMIKO_WRITABLE_DIR");
+  const std::string saved = before ? before : "";
+  ::setenv("ZUMIKO_WRITABLE_DIR", elsewhere.c_str(), 1);
+  stage::Director::resetForTests();
+  EXPECT_FALSE(fs::exists(elsewhere));
+  // The next use reads the directory of that time: this test's, with the flushed value.
+  stage::FileUtils::instance().setWritablePath(dir_.string());
+  EXPECT_TRUE(UserDefaults::shared().getBool("k"));
+  EXPECT_EQ(UserDefaults::shared().path(), file_);
+  if (before) {
+    ::setenv("ZUMIKO_WRITABLE_DIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("ZUMIKO_WRITABLE_DIR");
+  }
 }
 
 }  // namespace

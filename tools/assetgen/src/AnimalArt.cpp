@@ -98,7 +98,7 @@ double neckJointHalfWidth(Species s) {
     case Species::Hippo:
       return 70;
     case Species::Elephant:
-      return 60;
+      return 70;
     case Species::Tiger:
       return 56;
   }

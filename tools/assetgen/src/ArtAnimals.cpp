@@ -209,7 +209,20 @@ void drawBody(cairo_t* cr, const Asset& a) {
   const double legW = rx * 0.36;
   for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
   drawTorso(cr, s, cx, cy, rx, ry);
-  if (onChest) neckColumn(neck.y + j * 1.1, true);
+  if (onChest) {
+    neckColumn(neck.y + j * 1.1, true);
+  } else {
+    // where the torso is narrower than the neck, its outline would cross the neck: the neck flows in over it
+    auto topAt = [&](double x) {
+      double dx = std::clamp((x - cx) / rx, -1.0, 1.0);
+      return cy - ry * std::sqrt(1 - dx * dx);
+    };
+    const double stop = std::max(topAt(neck.x - j), topAt(neck.x + j)) + 4;
+    if (stop > neck.y - 16) {
+      cairo_rectangle(cr, neck.x - j + 2.5, neck.y - 16, 2 * j - 5, stop - (neck.y - 16));
+      fillOnly(cr, p.main);
+    }
+  }
   double armW = std::max(rx * 0.22, 8.0);
   for (int side = -1; side <= 1; side += 2)
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);

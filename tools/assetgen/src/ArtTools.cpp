@@ -20,10 +20,10 @@ void drawBubble(cairo_t* cr, const Asset& a) {
     strokeOnly(cr, hex("#8cc4e8"), 3);
     lumps();
     fillOnly(cr, hex("#ffffff"));
-    // a touch of blue shade low down and a few tiny bubbles shining in it
+    // a touch of blue shade low down and one tiny bubble shining in it
     ellipsePath(cr, w * 0.52, h * 0.74, s * 0.24, s * 0.08);
     fillOnly(cr, hex("#dff1ff"));
-    const double shine[][3] = {{0.4, 0.38, 0.06}, {0.62, 0.5, 0.045}, {0.3, 0.56, 0.04}};
+    const double shine[][3] = {{0.4, 0.38, 0.06}};
     for (auto& b : shine) {
       circlePath(cr, w * b[0], h * b[1], s * b[2]);
       strokeOnly(cr, hex("#8cc4e8"), 1.5);

@@ -5,6 +5,7 @@
 
 #include "IdleLoop.h"
 #include "MenuTouchDown.h"
+#include "PictureName.h"
 #include "action/Actions.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
@@ -42,12 +43,6 @@ constexpr std::uint8_t kFoamFull = 255;
 constexpr std::uint8_t kPatchOpacity = 150;
 constexpr int kDripFrames = 30;
 constexpr int kBlowFrames = 5;
-
-std::string numbered(const char* pattern, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
 
 }  // namespace
 
@@ -449,7 +444,7 @@ void Bath::dryerAnimation(int k) {
     return;
   }
   auto* frames = stage::Animation::create(0.04f);
-  for (int n = 1; n <= kBlowFrames; ++n) frames->addFrameWithFileName(numbered("bath_dryer_ani%d_ipad.png", n));
+  for (int n = 1; n <= kBlowFrames; ++n) frames->addFrameWithFileName(numberedPicture("bath_dryer_ani%d_ipad.png", n));
   stage::Sprite* patch = dryerPatches[k - 1];
   patch->runAction(stage::RepeatForever::create(stage::Animate::create(frames)));
   patch->setVisible(false);
@@ -534,7 +529,7 @@ void Bath::waterDropOnFace() {
 
 void Bath::WaterDropAnimation(stage::Sprite* drop) {
   auto* frames = stage::Animation::create(0.1f);
-  for (int n = 1; n <= kDripFrames; ++n) frames->addFrameWithFileName(numbered("Water_Drop%d_animation.png", n));
+  for (int n = 1; n <= kDripFrames; ++n) frames->addFrameWithFileName(numberedPicture("Water_Drop%d_animation.png", n));
   drop->runAction(stage::RepeatForever::create(stage::Animate::create(frames)));
 }
 

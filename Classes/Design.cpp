@@ -5,6 +5,7 @@
 
 #include "GoogleAnalytics.h"
 #include "OrvoImage.h"
+#include "PictureName.h"
 #include "action/JumpBy.h"
 #include "action/MoveTo.h"
 #include "action/Sequence.h"
@@ -33,12 +34,6 @@ constexpr float kBackdropScaleY = 1.15f;
 constexpr float kPencilJumpSeconds = 0.15f;
 constexpr float kPencilJumpRise = 25;
 constexpr float kPencilJumpHeight = 15;
-
-std::string numbered(const char* pattern, int i) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, i);
-  return name;
-}
 
 const char* pencilPicture(int i, bool display) {
   if (i == 1) return "eraser.png";
@@ -181,21 +176,21 @@ void Design::addStrips() {
   Paint2_Button_Panel_Menu = addStrip(touchable);
 
   for (int t = TabPencils; t <= TabClearAll; ++t)
-    tabs.push_back(item(numbered("Mainpanel_%d_paint.png", t), kTabTagBase + t, &Design::Scrolling_Menu_Touch));
+    tabs.push_back(item(numberedPicture("Mainpanel_%d_paint.png", t), kTabTagBase + t, &Design::Scrolling_Menu_Touch));
   tabBar = OrvoScrollingMenu::createWithArray(tabs);
   tabBar->alignItemsHorizontallyWithPadding(35 * designScaleX);
   tabBar->setPosition(windowSize.width / 2, 65 * designScaleY);
   addChild(tabBar);
 
   for (int i = 1; i <= kBrushCount; ++i)
-    brushes.push_back(item(numbered("Main_Brush_%d.png", i), kBrushTagBase + i, &Design::Brush_Menu_Touch));
+    brushes.push_back(item(numberedPicture("Main_Brush_%d.png", i), kBrushTagBase + i, &Design::Brush_Menu_Touch));
   Brush_Button_Panel_Menu = addStrip(brushes);
 
   for (int i = 1; i <= kClipArtCount; ++i) {
     clipArt1.push_back(
-        item(numbered("Category1_Clip_Art_%d.png", i), kClipArt1TagBase + i, &Design::Buttons_Menu_Touch));
+        item(numberedPicture("Category1_Clip_Art_%d.png", i), kClipArt1TagBase + i, &Design::Buttons_Menu_Touch));
     clipArt2.push_back(
-        item(numbered("Category2_Clip_Art_%d.png", i), kClipArt2TagBase + i, &Design::Stickers_Menu_Touch));
+        item(numberedPicture("Category2_Clip_Art_%d.png", i), kClipArt2TagBase + i, &Design::Stickers_Menu_Touch));
   }
   Buttons_Button_Panel_Menu = addStrip(clipArt1);
   Stickers_Button_Panel_Menu = addStrip(clipArt2);
@@ -265,7 +260,7 @@ void Design::Brush_Menu_Touch(stage::MenuItem* item) {
   const int i = item->tag() - kBrushTagBase;
   if (i < 1 || i > kBrushCount) return;
   // A new picture brings the normal blend back (the eraser stops); the picture in use changes nothing.
-  brush->setTexture(stage::TextureCache::instance().addImage(numbered("Main_Brush_%d.png", i)));
+  brush->setTexture(stage::TextureCache::instance().addImage(numberedPicture("Main_Brush_%d.png", i)));
 }
 
 // ---- pencils and the rainbow ----
@@ -308,7 +303,7 @@ void Design::makeSticker(int set, int tagBase, stage::MenuItem* item) {
   const int i = item->tag() - tagBase;
   if (i < 1 || i > kClipArtCount) return;
   stage::Sprite* s =
-      stage::Sprite::create(numbered(set == 1 ? "Category1_Clip_Art_%d.png" : "Category2_Clip_Art_%d.png", i));
+      stage::Sprite::create(numberedPicture(set == 1 ? "Category1_Clip_Art_%d.png" : "Category2_Clip_Art_%d.png", i));
   // The tap point is a window point; the sticker lives in this layer's space (they agree at full height).
   s->setPosition(convertToNodeSpace({getposX, getposY}));
   applyDesignScale(s);

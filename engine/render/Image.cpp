@@ -133,6 +133,10 @@ bool Image::savePngRgb(const std::string& path, int width, int height, const std
     return false;
   }
   png_init_io(png, f);
+  // The photo is written while the child waits: fast deflate and one cheap row filter keep the encode a
+  // few milliseconds; flat cartoon art still compresses well that way.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

@@ -7,4 +7,6 @@ preset="${PRESET:-debug}"
 bash scripts/install-deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)" -LE long "$@"
+# One retry per test: under the sanitizers, LeakSanitizer's exit-time tracer now and then crashes while the
+# GL driver's worker threads wind down, failing a test that passed. A test that fails twice still fails.
+ctest --preset "$preset" -j "$(nproc)" -LE long --repeat until-pass:2 "$@"

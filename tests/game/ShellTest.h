@@ -51,11 +51,6 @@ class ShellTest : public StageTest {
     return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
   }
   void tapAt(stage::Vec2 p) { tap(p.x, p.y); }
-  // Picture shown as a sprite's texture (file name).
-  static std::string pictureOf(const stage::Node* node) {
-    auto* sprite = dynamic_cast<const stage::Sprite*>(node);
-    return sprite && sprite->texture() ? sprite->texture()->name() : "";
-  }
 
   std::shared_ptr<stage::HostJavaSide> java;
 };

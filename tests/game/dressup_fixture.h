@@ -53,19 +53,7 @@ class DressupTest : public StageTest {
   }
 
   // The running scene's layer when it is a dress-up, else null.
-  static Dressup* dressup() {
-    stage::Scene* scene = stage::Director::instance().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<Dressup*>(scene->children().front());
-  }
-  static std::string runningSceneName() {
-    stage::Scene* scene = stage::Director::instance().runningScene();
-    return scene && !scene->children().empty() ? scene->children().front()->className() : "";
-  }
-
-  static std::string pictureOf(const stage::Sprite* sprite) {
-    return sprite && sprite->texture() ? sprite->texture()->name() : "";
-  }
+  static Dressup* dressup() { return runningLayerAs<Dressup>(); }
   static std::vector<stage::Vec2> visibleStars(const Dressup* scene) {
     std::vector<stage::Vec2> points;
     for (const stage::Sprite* star : scene->itemStars)

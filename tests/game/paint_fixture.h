@@ -48,18 +48,8 @@ class PaintTest : public StageTest {
     return design();
   }
 
-  static Design* design() {
-    stage::Scene* scene = stage::Director::instance().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<Design*>(scene->children().front());
-  }
-  static std::string runningSceneName() {
-    stage::Scene* scene = stage::Director::instance().runningScene();
-    return scene && !scene->children().empty() ? scene->children().front()->className() : "";
-  }
-  static std::string pictureOf(const stage::Sprite* sprite) {
-    return sprite && sprite->texture() ? sprite->texture()->name() : "";
-  }
+  static Design* design() { return runningLayerAs<Design>(); }
+  using StageTest::pictureOf;
   static std::string pictureOf(const stage::MenuItem* item) {
     auto* s = dynamic_cast<const stage::MenuItemSprite*>(item);
     return s ? pictureOf(dynamic_cast<const stage::Sprite*>(s->normalImage())) : "";

@@ -55,6 +55,22 @@ class StageTest : public ::testing::Test {
   std::size_t missingPictures() const;
   void expectNoMissingPicture() const;
 
+  // The running scene's layer as T (null when it is another class), its class name, and the picture a
+  // sprite shows (file name; empty for anything else).
+  template <class T>
+  static T* runningLayerAs() {
+    stage::Scene* scene = stage::Director::instance().runningScene();
+    return scene && !scene->children().empty() ? dynamic_cast<T*>(scene->children().front()) : nullptr;
+  }
+  static std::string runningSceneName() {
+    stage::Scene* scene = stage::Director::instance().runningScene();
+    return scene && !scene->children().empty() ? scene->children().front()->className() : "";
+  }
+  static std::string pictureOf(const stage::Node* node) {
+    auto* sprite = dynamic_cast<const stage::Sprite*>(node);
+    return sprite && sprite->texture() ? sprite->texture()->name() : "";
+  }
+
   stage::NullRenderer* nullRenderer() const;
   const std::string& writableDir() const { return writable_; }
   std::string assetsDir() const;

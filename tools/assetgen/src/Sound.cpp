@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <stdexcept>
 
@@ -89,7 +91,8 @@ std::vector<float> noise(double seconds, Rand& rnd, double smooth, double amp) {
 }
 
 std::vector<float> dryer(double seconds, Rand& rnd) {
-  auto out = noise(seconds, rnd, 0.2, 0.4);
+  // the blown air is a bright hiss over the motor's hum, bright like the other effects, so the set matches
+  auto out = noise(seconds, rnd, 0.6, 0.4);
   for (std::size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kSampleRate;
     out[i] += static_cast<float>(0.18 * std::sin(2 * kPi * 120 * t) + 0.08 * std::sin(2 * kPi * 240 * t) +
@@ -105,7 +108,7 @@ std::vector<float> shower(double seconds, Rand& rnd) {
     std::size_t s0 = static_cast<std::size_t>(rnd.uniform(0, seconds - 0.02) * kSampleRate);
     double f = rnd.uniform(1500, 3500);
     for (std::size_t i = 0; i < 600 && s0 + i < out.size(); ++i)
-      out[s0 + i] += static_cast<float>(0.12 * std::sin(2 * kPi * f * i / kSampleRate) * std::exp(-i / 120.0));
+      out[s0 + i] += static_cast<float>(0.12 * std::sin(2 * kPi * f * i / kSampleRate) * std::exp(-double(i) / 120.0));
   }
   return out;
 }
@@ -154,6 +157,152 @@ void softEnds(std::vector<float>& s, double seconds) {
   }
 }
 
+// The mix of the whole set: the looping effects at one loudness, the music under them, the short cues peaking
+// at the ceiling. The ceiling (true peak, dBFS) sits under the -1 dBFS the decoded files may reach, because the
+// lossy encoders overshoot.
+constexpr double kLoopLufs = -18;
+constexpr double kMusicLufs = -24;
+constexpr double kCeilingDb = -3;
+
+double fromDb(double db) { return std::pow(10.0, db / 20.0); }
+
+// A second-order filter section in direct form I.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double operator()(double x) {
+    double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// Integrated loudness in LUFS: K-weighting (a +4 dB shelf above about 1.7 kHz, a high-pass at 38 Hz), mean square
+// over 400 ms blocks every 100 ms, blocks under -70 LUFS dropped, then blocks 10 LU under the rest dropped.
+double loudness(const std::vector<float>& s) {
+  const double shelfK = std::tan(kPi * 1681.974450955533 / kSampleRate), shelfQ = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+  const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
+  Biquad shelf{(vh + vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0, 2 * (shelfK * shelfK - vh) / shelfA0,
+               (vh - vb * shelfK / shelfQ + shelfK * shelfK) / shelfA0, 2 * (shelfK * shelfK - 1) / shelfA0,
+               (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0};
+  const double passK = std::tan(kPi * 38.13547087602444 / kSampleRate), passQ = 0.5003270373238773;
+  const double passA0 = 1 + passK / passQ + passK * passK;
+  Biquad pass{1, -2, 1, 2 * (passK * passK - 1) / passA0, (1 - passK / passQ + passK * passK) / passA0};
+  std::vector<double> weighted(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) weighted[i] = pass(shelf(s[i]));
+
+  const std::size_t block = kSampleRate * 4 / 10, step = kSampleRate / 10;
+  std::vector<double> power;
+  for (std::size_t at = 0; at + block <= weighted.size(); at += step) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + block; ++i) sum += weighted[i] * weighted[i];
+    power.push_back(sum / block);
+  }
+  auto lufs = [](double p) { return -0.691 + 10 * std::log10(p); };
+  auto gatedMean = [&](double gate) {
+    double sum = 0;
+    int n = 0;
+    for (double p : power)
+      if (p > 0 && lufs(p) > gate) sum += p, ++n;
+    return n ? sum / n : 0.0;
+  };
+  double ungated = gatedMean(-70);
+  if (ungated <= 0) return -HUGE_VAL;
+  return lufs(gatedMean(lufs(ungated) - 10));
+}
+
+void scale(std::vector<float>& s, double gain) {
+  for (float& v : s) v = static_cast<float>(v * gain);
+}
+
+// The highest level of the sound's waveform between each sample and the next, found at three points between
+// them by windowed-sinc interpolation: the peak a player's converter outputs, above the samples themselves.
+std::vector<double> truePeaks(const std::vector<float>& s) {
+  constexpr int kTaps = 12, kSteps = 4;
+  double weight[kSteps][2 * kTaps];
+  for (int k = 1; k < kSteps; ++k) {
+    for (int j = 0; j < 2 * kTaps; ++j) {
+      double x = (j - kTaps + 1) - double(k) / kSteps;  // from the point to sample i + j - kTaps + 1
+      double hann = 0.5 + 0.5 * std::cos(kPi * x / kTaps);
+      weight[k][j] = hann * std::sin(kPi * x) / (kPi * x);
+    }
+  }
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(s.size());
+  std::vector<double> out(s.size());
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    double top = std::fabs(s[i]);
+    for (int k = 1; k < kSteps; ++k) {
+      double v = 0;
+      for (int j = 0; j < 2 * kTaps; ++j) {
+        std::ptrdiff_t at = i + j - kTaps + 1;
+        if (at >= 0 && at < n) v += weight[k][j] * s[at];
+      }
+      top = std::max(top, std::fabs(v));
+    }
+    out[i] = top;
+  }
+  return out;
+}
+
+// Holds the true peak under the ceiling with a smooth gain: the gain each sample needs, its minimum over the
+// 10 ms either side, then averaged over 5 ms either side. Every average is of minima that include the needs
+// of the sample and its neighbours, so nothing passes the ceiling, and the gain never steps, so it adds no click.
+void limit(std::vector<float>& s, double ceiling) {
+  const std::size_t n = s.size();
+  const std::size_t hold = kSampleRate / 100, smooth = hold / 2;
+  std::vector<double> need = truePeaks(s), held(n);
+  for (double& v : need) v = std::min(1.0, ceiling / std::max(1e-9, v));
+  std::deque<std::size_t> window;  // indices of rising need: the front is the window's minimum
+  for (std::size_t i = 0, next = 0; i < n; ++i) {
+    for (; next < n && next <= i + hold; ++next) {
+      while (!window.empty() && need[window.back()] >= need[next]) window.pop_back();
+      window.push_back(next);
+    }
+    while (window.front() + hold < i) window.pop_front();
+    held[i] = need[window.front()];
+  }
+  std::vector<double> sum(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + held[i];
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t lo = i > smooth ? i - smooth : 0, hi = std::min(n, i + smooth + 1);
+    s[i] = static_cast<float>(s[i] * std::min(1.0, (sum[hi] - sum[lo]) / double(hi - lo)));
+  }
+}
+
+// Brings a sound to its loudness under the ceiling; limiting takes a little loudness off, so the gain is
+// found again on the limited sound until it settles.
+void levelTo(std::vector<float>& s, double lufs) {
+  for (int pass = 0; pass < 8; ++pass) {
+    double off = lufs - loudness(s);
+    if (!std::isfinite(off) || std::fabs(off) < 0.05) break;  // settled, or too short or silent to measure
+    scale(s, fromDb(off));
+    limit(s, fromDb(kCeilingDb));
+  }
+  limit(s, fromDb(kCeilingDb));
+}
+
+enum class Role { Loop, Music, Cue };
+
+struct Recipe {
+  const char* name;
+  Role role;
+  std::vector<float> (*make)(double seconds, Rand& rnd);
+};
+
+const Recipe kRecipes[] = {
+    {"tune", Role::Music, [](double seconds, Rand&) { return tune(seconds); }},
+    {"bubbles", Role::Loop, bubbles},
+    {"shower", Role::Loop, shower},
+    {"dryer", Role::Loop, dryer},
+    {"scissor", Role::Loop, snip},
+    {"nailclick", Role::Cue, [](double, Rand& rnd) { return click(rnd); }},
+    {"blip", Role::Cue, [](double, Rand&) { return blip(); }},
+};
+
 void writeWav(const std::vector<float>& samples, const std::string& path) {
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
@@ -173,7 +322,7 @@ void writeWav(const std::vector<float>& samples, const std::string& path) {
   u32(bytes);
   for (float s : samples) {
     double c = std::max(-1.0, std::min(1.0, double(s)));
-    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32000))));
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767))));
   }
   if (!f) throw std::runtime_error("cannot write " + path);
 }
@@ -200,26 +349,25 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 std::vector<float> synthesise(const Asset& a) {
-  Rand rnd(a.name);
-  const double sec = a.params.num("seconds", 1);
-  std::vector<float> s;
-  if (a.recipe == "tune") return tune(sec);
-  if (a.recipe == "bubbles")
-    s = bubbles(sec, rnd);
-  else if (a.recipe == "shower")
-    s = shower(sec, rnd);
-  else if (a.recipe == "dryer")
-    s = dryer(sec, rnd);
-  else if (a.recipe == "scissor")
-    s = snip(sec, rnd);
-  else if (a.recipe == "nailclick")
-    return click(rnd);
-  else if (a.recipe == "blip")
-    return blip();
-  else
-    throw std::runtime_error("unknown sound recipe '" + a.recipe + "'");
-  softEnds(s, 0.02);
-  return s;
+  for (const Recipe& r : kRecipes) {
+    if (a.recipe != r.name) continue;
+    Rand rnd(a.name);
+    std::vector<float> s = r.make(a.params.num("seconds", 1), rnd);
+    switch (r.role) {
+      case Role::Loop:
+        softEnds(s, 0.02);
+        levelTo(s, kLoopLufs);
+        break;
+      case Role::Music:
+        levelTo(s, kMusicLufs);
+        break;
+      case Role::Cue:
+        if (auto p = truePeaks(s); !p.empty()) scale(s, fromDb(kCeilingDb) / *std::max_element(p.begin(), p.end()));
+        break;
+    }
+    return s;
+  }
+  throw std::runtime_error("unknown sound recipe '" + a.recipe + "'");
 }
 
 void encodeSound(const std::vector<float>& samples, const std::string& outPath) {

@@ -13,7 +13,7 @@ packages=(
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev
-  xvfb xauth
+  xvfb xauth xfonts-base
 )
 
 missing=()

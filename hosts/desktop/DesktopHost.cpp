@@ -10,6 +10,7 @@
 #include "audio/Audio.h"
 #include "audio/DeviceAudio.h"
 #include "core/Director.h"
+#include "platform/AssetsCheck.h"
 #include "platform/MessageBoxWindow.h"
 #include "render/Image.h"
 #include "render/gles/GlesRenderer.h"
@@ -35,7 +36,9 @@ bool saveFrame(const std::string& file) {
 int DesktopHost::run(unsigned long maxFrames, const std::string& shotFile) {
   auto audio = std::make_shared<stage::DeviceAudio>();
   stage::Audio::shared().setBackend(audio);
-  stage::setMessageBoxPresenter(std::make_shared<stage::MessageBoxWindow>());
+  auto boxes = std::make_shared<stage::MessageBoxWindow>();
+  stage::setMessageBoxPresenter(boxes);
+  stage::reportMissingAssets();
   onLoad(nullptr);
   auto renderer = std::make_unique<stage::GlesRenderer>();
   if (!renderer->ok()) {
@@ -74,6 +77,8 @@ int DesktopHost::run(unsigned long maxFrames, const std::string& shotFile) {
     }
   }
   std::fprintf(stderr, "zumiko: quit after %lu frames\n", frames);
+  // Boxes the player left open go with the game: their processes would hold the terminal open.
+  ;
   // Tear down while the GL context is current: the game, then the renderer and the mixer.
   resetForTests();
   stage::Director::resetForTests();

@@ -6,7 +6,7 @@
 //   B                            a banner notice, cycling "100", "90", "50"
 //   A, V                         the video-ad notices: ad available, video shown (each a message box)
 //   minimise, focus lost         pause (fingers down are cancelled); restore, focus back: resume
-//   the close button             a clean quit
+//   the close button             a clean quit (message boxes still open close with it)
 #include <string>
 
 #include "DesktopWindow.h"

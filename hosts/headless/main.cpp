@@ -11,6 +11,7 @@
 #include "NativeEntry.h"
 #include "ScriptRunner.h"
 #include "Stage.h"
+#include "platform/AssetsCheck.h"
 #include "platform/Random.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  stage::reportMissingAssets();
   zumiko::onLoad(nullptr);
   stage::Director::instance().setRenderer(zumiko::makeRenderer(width, height, noGl));
   // A replay of a seeded run (the monkey's) draws the same random numbers.

@@ -2,6 +2,7 @@
 // Small helpers for pixel tests on the real GLES2 renderer (surfaceless EGL on llvmpipe).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -48,10 +49,15 @@ inline stage::Quad rectQuad(float x0, float y0, float x1, float y1, Rgba c = {25
 
 // A w x h texture of one premultiplied colour.
 inline stage::TexturePtr solidTexture(int w, int h, Rgba c) {
-  std::vector<std::uint8_t> px;
-  for (int i = 0; i < w * h; ++i)
-    px.insert(px.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b),
-                         static_cast<std::uint8_t>(c.a)});
+  // Sized once and filled in place: growing it pixel by pixel makes GCC 12 at -O3 report a false
+  // stringop-overflow.
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    px[i] = static_cast<std::uint8_t>(c.r);
+    px[i + 1] = static_cast<std::uint8_t>(c.g);
+    px[i + 2] = static_cast<std::uint8_t>(c.b);
+    px[i + 3] = static_cast<std::uint8_t>(c.a);
+  }
   return std::make_shared<stage::Texture2D>(w, h, std::move(px));
 }
 

@@ -310,7 +310,7 @@ void HairSalon::combAction() {
   productDisabled();
   toolMode = SalonToolComb;
   combOn = 1;
-  combStrokeBegun_ = false;
+  combStrokeFingers_.clear();
   comb->stopAllActions();
   comb->setPosition(designPoint(kCombStart.x, kCombStart.y));
 }
@@ -360,7 +360,8 @@ void HairSalon::showBigCharacter() {
 
 void HairSalon::touchesBegan(const stage::TouchSet& touches) {
   storeTouchPoint(touches);
-  if (toolMode == SalonToolComb && combOn == 1) combStrokeBegun_ = true;
+  if (toolMode == SalonToolComb && combOn == 1)
+    for (const stage::Touch* touch : touches) combStrokeFingers_.insert(touch->id());
   if (cutterState == CutterSnapped && clipState == 1 && nailCutter->boundingBox().containsPoint(touchPoint))
     clipSelectedNail();
 }
@@ -370,7 +371,10 @@ void HairSalon::touchesMoved(const stage::TouchSet& touches) {
   if (toolMode == SalonToolHaircut && scissorOn == 1) {
     cutTuftUnderProbe();
   } else if (toolMode == SalonToolComb && combOn == 1) {
-    combOver();
+    if (const stage::Touch* stroke = strokeFinger(touches)) {
+      touchPoint = convertToNodeSpace(stroke->location());
+      combOver();
+    }
   } else if (toolMode == SalonToolNails && cutterState == CutterFree) {
     catchCutter();
   }
@@ -382,7 +386,7 @@ void HairSalon::touchesEnded(const stage::TouchSet& touches) {
   if (toolMode == SalonToolHaircut) {
     if (scissorOn == 1 && allTuftsCut()) finishHaircut();
   } else if (toolMode == SalonToolComb) {
-    if (combOn == 1 && combStrokeBegun_) finishComb();
+    if (combOn == 1 && strokeFinger(touches)) finishComb();
   } else if (toolMode == SalonToolNails) {
     if (allNailsClipped()) closeNailView();
   }
@@ -393,7 +397,7 @@ void HairSalon::touchesCancelled(const stage::TouchSet& touches) {
   storeTouchPoint(touches);
   if (toolMode == SalonToolHaircut && scissorOn == 1) {
     finishHaircut();
-  } else if (toolMode == SalonToolComb && combOn == 1 && combStrokeBegun_) {
+  } else if (toolMode == SalonToolComb && combOn == 1 && strokeFinger(touches)) {
     finishComb();
   } else if (toolMode == SalonToolNails && allNailsClipped()) {
     closeNailView();
@@ -479,9 +483,15 @@ void HairSalon::combAnimation() {
   addChild(burst, 0);
 }
 
+const stage::Touch* HairSalon::strokeFinger(const stage::TouchSet& touches) const {
+  for (const stage::Touch* touch : touches)
+    if (combStrokeFingers_.count(touch->id())) return touch;
+  return nullptr;
+}
+
 void HairSalon::finishComb() {
   resetflag();
-  combStrokeBegun_ = false;
+  combStrokeFingers_.clear();
   comb->setRotation(kCombRestRotation);
   reorderChild(comb, 0);
   comb->setPosition(kCombPark);

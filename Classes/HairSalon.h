@@ -16,6 +16,7 @@
 //     Duck_HairSalon() : FramedScene(record()) {}
 //     static const HairSalonAnimal& record();   // lives in Duck_HairSalon.cpp
 //   };
+#include <set>
 #include <vector>
 
 #include "HairSalonAnimal.h"
@@ -144,6 +145,8 @@ class HairSalon : public SceneFrame {
   void clipSelectedNail();
   void finishHaircut();
   void finishComb();
+  // The first touch of `touches` that began while the comb was in hand, or null.
+  const stage::Touch* strokeFinger(const stage::TouchSet& touches) const;
   void closeNailView();
   bool allTuftsCut() const;
   bool allNailsClipped() const;
@@ -152,6 +155,8 @@ class HairSalon : public SceneFrame {
   stage::Action* hopFallShrink(stage::Vec2 hop, stage::Vec2 landing, float fallSeconds) const;
 
   const HairSalonAnimal& animal_;
-  bool combStrokeBegun_ = false;  // a touch began after the comb was picked
+  // The fingers that went down after the comb was picked: only they draw the comb and end it, so a
+  // finger already down at the pick neither moves the comb nor puts it away when it lifts.
+  std::set<int> combStrokeFingers_;
   bool scissorLooping_ = false;
 };

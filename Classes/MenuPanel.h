@@ -1,6 +1,7 @@
 #pragma once
-// A standard menu that takes single touches at priority 0 without swallowing them: its items fire
-// when the finger lifts on them, like any menu, and a sliding layer under it (or the scene's own
+// A standard menu that takes single touches at priority 0 without swallowing them: like any menu it
+// fires, on the lift, the item the finger chose at touch-down or at its last move (not whatever the
+// sliding row has carried under a still finger), and a sliding layer under it (or the scene's own
 // handlers) still sees the same finger. The animal row, the dress-up item panels and the salon's
 // tool buttons use it.
 //

@@ -34,8 +34,8 @@ bool MenuTouchDown::touchBegan(stage::Touch* touch) {
 
 void MenuTouchDown::touchMoved(stage::Touch* touch) {
   STAGE_ASSERT(state_ == State::Tracking, "[Menu touchMoved] -- invalid state");
-  // A menu disabled while it tracks only lets go of the highlight.
-  highlight(isEnabled() ? itemForTouch(touch) : nullptr);
+  // As in every menu, the menu's own enabled flag counts at touch-down only.
+  highlight(itemForTouch(touch));
 }
 
 void MenuTouchDown::touchEnded(stage::Touch* /*touch*/) {

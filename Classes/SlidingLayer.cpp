@@ -199,24 +199,36 @@ void SlidingLayer::update(float /*dt*/) {
     velocity = 0;
     bounceState = BounceNone;
     setAxisPosition(restAt);
-  } else {
+  } else if (!otherFingerDragging()) {
     temp1 = 1;  // SlideAtRest
   }
   setAxisPosition(axisPosition() + velocity);
 }
 
 bool SlidingLayer::touchBegan(stage::Touch* touch) {
-  if (heldTouch_ >= 0) return false;  // one finger at a time
   const stage::Vec2 at = touch->location();
   if (!visibleRect.containsPoint(at)) return false;
+  const int id = touch->id();
+  otherFingers_.erase(id);
+  if (heldTouch_ >= 0 && heldTouch_ != id) {
+    // Not followed, but its moves must still stop its lift from counting as a tap.
+    otherFingers_[id] = false;
+    return true;
+  }
   lastTouch = at;
-  heldTouch_ = touch->id();
+  heldTouch_ = id;
   return true;
 }
 
 void SlidingLayer::touchMoved(stage::Touch* touch) {
-  if (touch->id() != heldTouch_) return;
   const stage::Vec2 at = touch->location();
+  if (touch->id() != heldTouch_) {
+    auto other = otherFingers_.find(touch->id());
+    if (other == otherFingers_.end() || !visibleRect.containsPoint(at)) return;
+    other->second = true;
+    temp1 = 2;  // SlideDragging
+    return;
+  }
   // A new drag measures its speed from where it starts, not from an earlier glide.
   if (!dragging) lastAxisPosition = axisPosition();
   dragging = true;
@@ -230,15 +242,27 @@ void SlidingLayer::touchMoved(stage::Touch* touch) {
 }
 
 void SlidingLayer::touchEnded(stage::Touch* touch) {
-  if (touch->id() != heldTouch_) return;
+  if (touch->id() != heldTouch_) {
+    otherFingers_.erase(touch->id());
+    return;
+  }
   dragging = false;
   heldTouch_ = -1;
 }
 
 void SlidingLayer::touchCancelled(stage::Touch* touch) {
-  if (touch->id() != heldTouch_) return;
+  if (touch->id() != heldTouch_) {
+    otherFingers_.erase(touch->id());
+    return;
+  }
   // Released where it stands, without a fling.
   dragging = false;
   velocity = 0;
   heldTouch_ = -1;
+}
+
+bool SlidingLayer::otherFingerDragging() const {
+  for (const auto& [id, moved] : otherFingers_)
+    if (moved) return true;
+  return false;
 }

@@ -7,7 +7,9 @@
 //
 // Through `temp1` it tells item callbacks on it whether the lift ends a drag: each finger move sets
 // SlideDragging; each per-frame step of a layer that is not held sets SlideAtRest (except the frame
-// it comes to rest exactly on a bound). A cancelled touch releases the layer without a fling. A new
+// it comes to rest exactly on a bound). A finger the layer does not follow moves nothing, but once it
+// moves inside the rectangle it counts as dragging: SlideDragging, kept until that finger lifts, so
+// its lift is no tap either. A cancelled touch releases the layer without a fling. A new
 // drag measures its speed from where the layer stood when the drag began. Content narrower than the
 // rectangle comes to rest with its left edge on the rectangle's left edge.
 //
@@ -16,6 +18,8 @@
 //   auto* slider = SlidingLayer::create(SlideHorizontal, {7 * w, 0}, {0, 0, 768, 780}, {0, 0, 0, 0});
 //   slider->addChildWithSize(row, row->contentSize(), AlignCenter);
 //   addChild(slider, 50);
+
+#include <map>
 
 #include "base/Rect.h"
 #include "scene/LayerColor.h"
@@ -56,5 +60,9 @@ class SlidingLayer : public stage::LayerColor {
  private:
   float axisPosition() const;
   void setAxisPosition(float a);
-  int heldTouch_ = -1;  // the finger that holds the layer, -1 for none
+  // A finger that moved inside the rectangle without being followed keeps the layer dragging for
+  // `temp1` until it lifts.
+  bool otherFingerDragging() const;
+  int heldTouch_ = -1;                // the finger that holds the layer, -1 for none
+  std::map<int, bool> otherFingers_;  // fingers begun inside but not followed: id -> moved inside
 };

@@ -67,17 +67,18 @@ bool Menu::touchBegan(Touch* touch) {
 
 void Menu::touchMoved(Touch* touch) {
   STAGE_ASSERT(state_ == State::Tracking, "[Menu touchMoved] -- invalid state");
-  MenuItem* now = enabled_ ? itemForTouch(touch) : nullptr;
+  MenuItem* now = itemForTouch(touch);
   if (now == selected_) return;
   if (selected_) selected_->unselected();
   selected_ = now;
   if (selected_) selected_->selected();
 }
 
-void Menu::touchEnded(Touch* touch) {
+void Menu::touchEnded(Touch* /*touch*/) {
   STAGE_ASSERT(state_ == State::Tracking, "[Menu touchEnded] -- invalid state");
   RefPtr<Menu> keep(this);  // the item's callback may remove this menu
-  MenuItem* item = enabled_ ? itemForTouch(touch) : nullptr;
+  // The item chosen at began or at the last move fires, even if the row slid on under a still finger.
+  RefPtr<MenuItem> item(selected_);
   if (selected_) selected_->unselected();
   selected_ = nullptr;
   state_ = State::Waiting;

@@ -4,9 +4,11 @@
 //
 // Began: claims only while it tracks no touch, is visible and enabled, every ancestor is visible,
 // and an enabled, visible item (first in child order) contains the touch in the item's own space;
-// that item is highlighted. Moved: highlights the item under the finger (or none). Ended:
-// unhighlights and activates the item under the finger. Cancelled: unhighlights only. A menu
-// disabled while tracking keeps the touch but its later phases only unhighlight.
+// that item is highlighted. Moved: highlights the item under the finger (or none), which becomes the
+// selected one. Ended: unhighlights and activates the selected item; it does not look again under
+// the lift point, so a row that moves under a still finger fires the item first touched. Cancelled:
+// unhighlights only. The menu's own enabled flag is read at began only: a menu disabled while it
+// tracks keeps the touch, and the lift still fires the selected item if that item is enabled.
 //
 // Subclasses (touch-down menus, panels) override the four touch phases and may change the priority
 // and swallow flag with setTouchPriority / setSwallowsTouches before entering; `itemForTouch`,

@@ -141,18 +141,72 @@ TEST_F(MenuTest, HighlightFollowsTheFingerAndTheItemUnderItFiresOnLift) {
   EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
 }
 
-TEST_F(MenuTest, DisabledWhileTrackingKeepsTheTouchButOnlyUnhighlights) {
-  auto* a = item("a");
-  auto* menu = runMenu({a}, {100});
-  touchDown(0, 100, 100);
-  frames(1);
-  menu->setEnabled(false);
-  touchUp(0, 100, 100);
-  frames(1);
-  EXPECT_TRUE(fired.empty());
-  EXPECT_FALSE(a->isSelected());
-  EXPECT_EQ(menu->state(), Menu::State::Waiting);
-  EXPECT_FALSE(logged("invalid state"));
+// The lift fires the item chosen at began or at the last move, never one found again under the lift
+// point; the menu's own enabled flag counts at began only, the item's at the lift.
+TEST_F(MenuTest, TheLiftFiresTheSelectedItem) {
+  struct Case {
+    const char* what;
+    std::function<void(Menu*, MenuItem* a, MenuItem* b)> between;  // after the finger went down on a
+    Vec2 lift;
+    std::vector<std::string> fired;
+  };
+  const auto still = [](Menu*, MenuItem*, MenuItem*) {};
+  const auto moveTo = [this](float x) {
+    return [this, x](Menu*, MenuItem*, MenuItem*) {
+      touchMove(0, x, 100);
+      frames(1);
+    };
+  };
+  const Case cases[] = {
+      {"lifted where it went down", still, {100, 100}, {"a"}},
+      {"lifted over b without a move", still, {300, 100}, {"a"}},
+      {"lifted off every item without a move", still, {600, 600}, {"a"}},
+      {"the row slid b under the still finger",
+       [this](Menu* m, MenuItem*, MenuItem*) {
+         m->setPosition(-200, 0);
+         frames(1);
+       },
+       {100, 100},
+       {"a"}},
+      {"moved onto b, lifted back over a",
+       [&](Menu* m, MenuItem* a, MenuItem* b) { moveTo(300)(m, a, b); },
+       {100, 100},
+       {"b"}},
+      {"moved off every item, lifted over a",
+       [&](Menu* m, MenuItem* a, MenuItem* b) { moveTo(200)(m, a, b); },
+       {100, 100},
+       {}},
+      {"menu disabled while tracking", [](Menu* m, MenuItem*, MenuItem*) { m->setEnabled(false); }, {100, 100}, {"a"}},
+      {"menu disabled, then moved onto b",
+       [&](Menu* m, MenuItem* a, MenuItem* b) {
+         m->setEnabled(false);
+         moveTo(300)(m, a, b);
+       },
+       {300, 100},
+       {"b"}},
+      {"selected item disabled while tracking",
+       [](Menu*, MenuItem* a, MenuItem*) { a->setEnabled(false); },
+       {100, 100},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* a = item("a");
+    auto* b = item("b");
+    auto* menu = runMenu({a, b}, {100, 300});
+    touchDown(0, 100, 100);
+    frames(1);
+    c.between(menu, a, b);
+    touchUp(0, c.lift.x, c.lift.y);
+    frames(1);
+    EXPECT_EQ(fired, c.fired);
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_EQ(menu->state(), Menu::State::Waiting);
+    EXPECT_FALSE(logged("invalid state"));
+    fired.clear();
+    menu->removeFromParent();
+  }
 }
 
 TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {

@@ -1,6 +1,8 @@
 // Category buttons, item panels, item picks and item stars, through real touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameGlobals.h"
 #include "dressup_fixture.h"
 #include "platform/Random.h"
@@ -154,6 +156,50 @@ TEST_F(DressupTest, AMovedFingerPutsNothingOn) {
   tap(again.x, again.y);
   EXPECT_EQ(shoes.accessory->position(), Vec2(397, 173));
   EXPECT_EQ(pictureOf(shoes.accessory), "dressup_tiger_shoes_2.png");
+}
+
+// While one finger rests in the panel band, a second finger is a tap only if it does not move: one
+// that slides on an item and lifts puts nothing on, even frames after its move.
+TEST_F(DressupTest, ASecondFingerThatMovedPutsNothingOn) {
+  struct Case {
+    const char* name;
+    bool slides;
+    bool putsOn;
+  };
+  const Case cases[] = {
+      {"slides on the item, lifts three frames later", true, false},
+      {"taps the item", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dressup* scene = open(AnimalTiger);
+    chooseCategory(C::Shoes);
+    const Dressup::Category& shoes = categoryOf(scene, C::Shoes);
+    // A resting point in the band that no item covers, so no menu takes the first finger.
+    Vec2 rest{-1, -1};
+    for (float y : {2.0f, 148.0f})
+      for (float x = 10; x < 760 && rest.x < 0; x += 10)
+        if (std::none_of(shoes.items.begin(), shoes.items.end(), [&](const stage::MenuItem* it) {
+              return it->containsWorldPoint({x, y});
+            }))
+          rest = {x, y};
+    ASSERT_GE(rest.x, 0);
+    touchDown(0, rest.x, rest.y);
+    frames(1);
+    const Vec2 at = itemCentre(shoes.items[2]);
+    touchDown(1, at.x, at.y);
+    frames(1);
+    if (c.slides) {
+      touchMove(1, at.x + 1, at.y);
+      frames(3);
+    }
+    touchUp(1, at.x + (c.slides ? 1 : 0), at.y);
+    frames(1);
+    EXPECT_EQ(shoes.accessory->position() == Vec2(397, 173), c.putsOn);
+    touchUp(0, rest.x, rest.y);
+    frames(1);
+    EXPECT_NEAR(shoes.panel->positionX(), 0, 1) << "the second finger never moved the panel";
+  }
 }
 
 struct SwitchCase {

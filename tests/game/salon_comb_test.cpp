@@ -108,6 +108,39 @@ TEST_P(CombOfEverySalon, TheBodyAloneShedsHairOnlyWhereTheAnimalCombsItsBody) {
   EXPECT_EQ(salon->toolMode, SalonToolNone);  // the lift puts the comb away all the same
 }
 
+// The stroke is per finger: a finger already down at the pick neither draws the comb nor puts it
+// away; the finger that went down after the pick strokes on and ends it.
+TEST_P(CombOfEverySalon, AFingerDownBeforeThePickLeavesTheStrokeToTheNextFinger) {
+  open(GetParam());
+  const Vec2 early{740, 20};
+  touchDown(1, early.x, early.y);
+  frames();
+  pickComb();
+  const Vec2 over = combPointOver(salon->face);
+  ASSERT_GE(over.x, 0);
+  fingerDown(over);
+  fingerMove(over);
+  ASSERT_EQ(bursts().size(), 1u);
+
+  touchMove(1, early.x - 5, early.y);
+  frames();
+  EXPECT_EQ(at(salon->comb), over) << "the early finger does not carry the comb";
+  EXPECT_EQ(bursts().size(), 1u);
+  touchUp(1, early.x - 5, early.y);
+  frames();
+  EXPECT_EQ(salon->toolMode, SalonToolComb) << "the early finger's lift leaves the comb in hand";
+  EXPECT_EQ(salon->combOn, 1);
+
+  fingerMove(over + Vec2(1, 0));
+  EXPECT_EQ(at(salon->comb), over + Vec2(1, 0));
+  EXPECT_EQ(salon->comb->rotation(), -45);
+  EXPECT_EQ(bursts().size(), 2u);
+  fingerUp(over + Vec2(1, 0));
+  EXPECT_EQ(salon->toolMode, SalonToolNone);
+  EXPECT_EQ(at(salon->comb), Vec2(1000000, 1000000));
+  EXPECT_TRUE(toolsEnabled(salon));
+}
+
 TEST_F(SalonTest, BurstsLeaveTheLayerOnceTheirHairHasFadedAway) {
   open(&makeSalon<Tiger_HairSalon>);
   pickComb();

@@ -180,6 +180,44 @@ TEST_F(ScenesTest, TapOnTheRowWhileItSlidesInActs) {
   EXPECT_EQ(sceneName(), "Levelscreen");
 }
 
+// The lift picks the animal the finger went down on, whatever the row or the finger did between
+// without a move: the row springing back under a still finger, or a lift far from the press.
+TEST_F(ScenesTest, TheLiftPicksTheAnimalFirstPressed) {
+  struct Case {
+    const char* name;
+    bool springBack;  // the row was pushed 200 right and springs home under the still finger
+    bool liftAtPressPoint;
+  };
+  const Case cases[] = {
+      {"the row springs back under the still finger", true, true},
+      {"down on the tiger at (250, 200), up at (700, 200)", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animal_global = AnimalNone;
+    auto* picker = start<ChooseViewScreen>();
+    frames(300);  // at rest
+    stage::Vec2 down{250, 200};
+    if (c.springBack) {
+      // A point that the elephant covers at rest and the tiger covers while the row stands 200 right.
+      const stage::Node* elephant = picker->animalItems[1];
+      down = {elephant->convertToWorldSpace({0, 0}).x + 50, 200};
+      picker->slidingLayer->setPosition(200, 0);
+      frames(1);
+    }
+    ASSERT_TRUE(picker->animalItems[0]->containsWorldPoint(down));
+    touchDown(0, down.x, down.y);
+    frames(c.springBack ? 120 : 1);
+    const stage::Vec2 up = c.liftAtPressPoint ? down : stage::Vec2{700, 200};
+    ASSERT_FALSE(picker->animalItems[0]->containsWorldPoint(up));
+    touchUp(0, up.x, up.y);
+    frames(2);
+    EXPECT_EQ(animal_global, AnimalTiger);
+    ASSERT_EQ(sceneName(), "Levelscreen");
+    EXPECT_EQ(pictureOf(running<Levelscreen>()->bathButton), "level_bath_tiger_normal.png");
+  }
+}
+
 TEST_F(ScenesTest, ActivityPickerPagesPerAnimal) {
   const char* names[] = {"tiger", "elephant", "duck", "rhino", "giraffe", "hippo"};
   const stage::Vec2 parked{1000000, 100000};

@@ -223,6 +223,36 @@ TEST_F(SlidingLayerTest, OneFingerAtATime) {
   EXPECT_FLOAT_EQ(layer->positionX(), -490);
 }
 
+// A finger the layer does not follow moves nothing, but a move of it inside the rectangle counts as
+// dragging until it lifts, however many frames the layer steps meanwhile.
+TEST_F(SlidingLayerTest, AnUnfollowedFingerMovingInsideCountsAsDragging) {
+  struct Case {
+    const char* name;
+    Vec2 moveTo;
+    int dragging;  // temp1 while the second finger is still down
+  };
+  const Case cases[] = {
+      {"moves inside the rectangle", {620, 100}, SlideDragging},
+      {"moves out of the rectangle only", {620, 900}, SlideAtRest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlidingLayer* layer = wideLayer(-500);
+    touchDown(0, 300, 100);  // followed, resting
+    touchDown(1, 600, 100);
+    frames(1);
+    touchMove(1, c.moveTo.x, c.moveTo.y);
+    frames(5);
+    EXPECT_EQ(temp1, c.dragging);
+    EXPECT_FLOAT_EQ(layer->positionX(), -500);
+    touchUp(1, c.moveTo.x, c.moveTo.y);
+    frames(1);
+    EXPECT_EQ(temp1, SlideAtRest);
+    touchUp(0, 300, 100);
+    frames(1);
+  }
+}
+
 TEST_F(SlidingLayerTest, NewDragMeasuresItsSpeedFromWhereItBegins) {
   SlidingLayer* layer = wideLayer(-500);
   drag(300, 100, 320, 100, 1);

@@ -379,8 +379,13 @@ void drawDressBody(cairo_t* cr, const Asset& a) {
                                {Eyes::Open, Mouth::Open, 0.7},    {Eyes::Happy, Mouth::Laugh, 1.0},
                                {Eyes::Half, Mouth::Laugh, 0.8},   {Eyes::Closed, Mouth::Open, 0.5},
                                {Eyes::Happy, Mouth::Tongue, 0.25}};
-  Pose p = poses[std::clamp(a.index, 1, 7) - 1];
-  if (l.s == Species::Giraffe && a.index == a.last) p = poses[0];  // the giraffe rests on its last frame
+  // the giraffe has no arms to wave: its face does all the moving, and it rests on its last frame, content
+  static const Pose giraffePoses[] = {{Eyes::Open, Mouth::Smile, 0},
+                                      {Eyes::Open, Mouth::Oh, 0},
+                                      {Eyes::Open, Mouth::Open, 0},
+                                      {Eyes::Happy, Mouth::Laugh, 0},
+                                      {Eyes::Happy, Mouth::Smile, 0}};
+  Pose p = l.s == Species::Giraffe ? giraffePoses[std::clamp(a.index, 1, 5) - 1] : poses[std::clamp(a.index, 1, 7) - 1];
   f.armRaise = p.arm;
   drawFigure(cr, l.s, f, p.e, p.m, false);
 }

@@ -193,6 +193,8 @@ TEST(LayoutSizes, DressUpPanelsAreWiderThanTheWindowAndReachEveryItem) {
     }
     EXPECT_GT(content, kWinW);
     EXPECT_LE(row, content);
+    // the row is centred on the panel: more than a gap of blank at its ends reads as a half-empty strip
+    EXPECT_LE((content - row) / 2, 50);
     EXPECT_EQ(matching(std::string("dressup_") + p.animal + "_" + p.cat + "_[0-9]+\\.png").size(),
               static_cast<std::size_t>(p.items - 1));
   }

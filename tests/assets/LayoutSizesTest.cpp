@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "AssetFixture.h"
@@ -193,6 +194,8 @@ TEST(LayoutSizes, DressUpPanelsAreWiderThanTheWindowAndReachEveryItem) {
     }
     EXPECT_GT(content, kWinW);
     EXPECT_LE(row, content);
+    // the row is centred on the panel: more than a gap of blank at its ends reads as a half-empty strip
+    EXPECT_LE((content - row) / 2, 50);
     EXPECT_EQ(matching(std::string("dressup_") + p.animal + "_" + p.cat + "_[0-9]+\\.png").size(),
               static_cast<std::size_t>(p.items - 1));
   }
@@ -233,4 +236,23 @@ TEST(LayoutSizes, PaintStripsAreWiderThanTheWindowAndTabsFitInOneRow) {
   EXPECT_GE(get("Mainpanel.png").width * 1.2, kWinW);
   EXPECT_GE(get("panel_down.png").width * 1.2, kWinW);
   EXPECT_GE(get("dressup_panel_.png").width * 1.2, kWinW);
+}
+
+TEST(LayoutSizes, WhiteBrushShapesStandOutOnTheStripBehindThem) {
+  // the brush shapes are white stamps that the scene tints; as strip items they show untinted
+  auto luminance = [](const std::uint8_t* px) {
+    auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(px[0] / 255.0) + 0.7152 * lin(px[1] / 255.0) + 0.0722 * lin(px[2] / 255.0);
+  };
+  Picture brush = readPicture(builtPath("Main_Brush_2.png"));
+  Picture strip = readPicture(builtPath("panel_down.png"));
+  ASSERT_TRUE(brush.ok && strip.ok);
+  const double shape =
+      luminance(&brush.rgba[(static_cast<std::size_t>(brush.height / 2) * brush.width + brush.width / 2) * 4]);
+  // the band the items sit on: the strip's middle half, across its inner width
+  double lightest = 0;
+  for (int y = strip.height / 4; y < strip.height * 3 / 4; ++y)
+    for (int x = 30; x < strip.width - 30; ++x)
+      lightest = std::max(lightest, luminance(&strip.rgba[(static_cast<std::size_t>(y) * strip.width + x) * 4]));
+  EXPECT_GE((shape + 0.05) / (lightest + 0.05), 3.0) << "shape " << shape << ", strip up to " << lightest;
 }

@@ -22,8 +22,7 @@ expect-scene Duck_Dressup
 wait 60
 shot dressup_duck_open.png
 
-# Dress, then shoes, necklace, goggles and cap: each button brings its panel in, then one item. The
-# shoe and cap panels are wider than their items, so their first items rest further right.
+# Dress, then shoes, necklace, goggles and cap: each button brings its panel in, then one item.
 tap 495 60
 wait 30
 tap 70 655
@@ -40,7 +39,7 @@ tap 685 60
 wait 30
 tap 70 295
 wait 60
-tap 715 60
+tap 630 60
 wait 30
 shot dressup_duck_dressed.png
 

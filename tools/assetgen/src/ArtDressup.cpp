@@ -364,6 +364,40 @@ void blanket(cairo_t* cr, int i, double x0, double x1, double hem, BackTop backT
   }
 }
 
+// The tail is a sprite of its own, drawn behind the body with its root at `root` (design units). Where that
+// root lies well off the torso, the back leans out behind the torso as far as the root (the rhino's broad
+// back), so the tail grows from the animal instead of floating beside it. The back stays inside the picture.
+void backToTail(cairo_t* cr, const DressLayout& l, const Figure& f, const Asset& a, Point root) {
+  const Point r{a.width / 2.0 + root.x - l.centre.x, a.height / 2.0 - (root.y - l.centre.y)};
+  const double dx = (r.x - f.torsoX) / f.torsoRx, dy = (r.y - f.torsoY) / f.torsoRy;
+  if (dx * dx + dy * dy < 1.3) return;  // on or just at the torso's edge: the legs and torso meet it
+  // an oval along the line from the torso's centre to the root, reaching a little past the root
+  const double reach = std::hypot(r.x - f.torsoX, r.y - f.torsoY);
+  const double ux = (r.x - f.torsoX) / reach, uy = (r.y - f.torsoY) / reach;
+  const Point c{f.torsoX + ux * reach * 0.35, f.torsoY + uy * reach * 0.35};
+  const double b = f.torsoRy * 1.25;
+  double len = reach * 0.65 + 22;
+  const double margin = 6;
+  auto halfX = [&](double len) { return std::sqrt(len * len * ux * ux + b * b * uy * uy); };
+  auto halfY = [&](double len) { return std::sqrt(len * len * uy * uy + b * b * ux * ux); };
+  while (len > b &&
+         (halfX(len) > std::min(c.x, a.width - c.x) - margin || halfY(len) > std::min(c.y, a.height - c.y) - margin))
+    len -= 1;
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_rotate(cr, std::atan2(uy, ux));
+  ellipsePath(cr, 0, 0, len, b);
+  ink(cr, paletteOf(l.s).main, 5);
+  // folds of thick skin across the back
+  for (int k = 0; k < 2; ++k) {
+    const double x = len * (0.35 + 0.2 * k);
+    cairo_move_to(cr, x, -b * 0.55);
+    cairo_curve_to(cr, x + 14, -b * 0.2, x + 14, b * 0.2, x, b * 0.55);
+    strokeOnly(cr, paletteOf(l.s).main.darker(0.3), 4);
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void drawDressBody(cairo_t* cr, const Asset& a) {
@@ -379,9 +413,15 @@ void drawDressBody(cairo_t* cr, const Asset& a) {
                                {Eyes::Open, Mouth::Open, 0.7},    {Eyes::Happy, Mouth::Laugh, 1.0},
                                {Eyes::Half, Mouth::Laugh, 0.8},   {Eyes::Closed, Mouth::Open, 0.5},
                                {Eyes::Happy, Mouth::Tongue, 0.25}};
-  Pose p = poses[std::clamp(a.index, 1, 7) - 1];
-  if (l.s == Species::Giraffe && a.index == a.last) p = poses[0];  // the giraffe rests on its last frame
+  // the giraffe has no arms to wave: its face does all the moving, and it rests on its last frame, content
+  static const Pose giraffePoses[] = {{Eyes::Open, Mouth::Smile, 0},
+                                      {Eyes::Open, Mouth::Oh, 0},
+                                      {Eyes::Open, Mouth::Open, 0},
+                                      {Eyes::Happy, Mouth::Laugh, 0},
+                                      {Eyes::Happy, Mouth::Smile, 0}};
+  Pose p = l.s == Species::Giraffe ? giraffePoses[std::clamp(a.index, 1, 5) - 1] : poses[std::clamp(a.index, 1, 7) - 1];
   f.armRaise = p.arm;
+  if (a.params.has("tailroot")) backToTail(cr, l, f, a, a.params.point("tailroot"));
   drawFigure(cr, l.s, f, p.e, p.m, false);
 }
 

@@ -396,7 +396,10 @@ void drawStand(cairo_t* cr, const Asset& a) {
 void drawPanelBar(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
   const std::string style = a.params.str("style", "bar");
-  const Rgb c = style == "strip" ? hex("#ffe08a") : style == "tabs" ? hex("#8ad0ff") : hex("#ffb8e0");
+  const Rgb c = a.params.has("colour") ? hex(a.params.str("colour"))
+                : style == "strip"     ? hex("#ffe08a")
+                : style == "tabs"      ? hex("#8ad0ff")
+                                       : hex("#ffb8e0");
   roundRectPath(cr, 3, 3, w - 6, h - 6, 24);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
   Rgb t = c.lighter(0.4);

@@ -1,12 +1,13 @@
 #include "GoogleAnalytics.h"
 
-#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "base/Log.h"
 #include "core/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpCollector.h"
+#include "platform/StdoutWriter.h"
 #include "scene/Scene.h"
 
 GoogleAnalytics::GoogleAnalytics() {
@@ -61,10 +62,11 @@ void GoogleAnalytics::onHttpRequestCompleted(stage::HttpClient*, stage::HttpResp
     stage::log("error buffer: %s", response->errorText().c_str());
     return;
   }
-  // The body goes to standard output byte for byte, NUL bytes included.
+  // The body goes to standard output byte for byte, NUL bytes included, from a writer thread so a slow
+  // reader of the output never holds up the frame. The client keeps only the answer's first bytes.
   const auto& body = response->body();
-  std::fputs("Http Test, dump data: ", stdout);
-  if (!body.empty()) std::fwrite(body.data(), 1, body.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::string dump = "Http Test, dump data: ";
+  dump.append(body.data(), body.size());
+  dump += '\n';
+  stage::StdoutWriter::shared().write(std::move(dump));
 }

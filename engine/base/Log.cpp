@@ -1,7 +1,9 @@
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace stage {
@@ -9,7 +11,9 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
-  std::vector<std::string> lines;
+  std::deque<std::string> lines;  // the most recent, within kKeptLogLines and kKeptLogBytes
+  std::size_t bytes = 0;          // text in lines
+  std::size_t count = 0;          // lines ever logged; lines.back() is number count - 1
   std::function<void(const std::string&)> observer;
   bool toStderr = true;
 };
@@ -27,6 +31,12 @@ void logLine(const std::string& line) {
   {
     std::lock_guard lock(s.mutex);
     s.lines.push_back(line);
+    s.bytes += line.size();
+    ++s.count;
+    while (s.lines.size() > kKeptLogLines || (s.bytes > kKeptLogBytes && s.lines.size() > 1)) {
+      s.bytes -= s.lines.front().size();
+      s.lines.pop_front();
+    }
     if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
     observer = s.observer;
   }
@@ -58,13 +68,28 @@ void log(const char* format, ...) {
 std::vector<std::string> loggedLines() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  return s.lines;
+  return {s.lines.begin(), s.lines.end()};
+}
+
+std::size_t loggedLineCount() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.count;
+}
+
+std::vector<std::string> loggedLinesSince(std::size_t mark) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  const std::size_t first = s.count - s.lines.size();  // the number of the oldest kept line
+  const std::size_t skip = mark > first ? std::min(mark - first, s.lines.size()) : 0;
+  return {s.lines.begin() + static_cast<std::ptrdiff_t>(skip), s.lines.end()};
 }
 
 void clearLoggedLines() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.lines.clear();
+  s.bytes = 0;
 }
 
 void setLogObserver(std::function<void(const std::string&)> observer) {

@@ -55,7 +55,7 @@ void HostJavaSide::throwFrom(const std::string& classPath, const std::string& me
 
 std::vector<JavaCall> HostJavaSide::calls() const {
   std::lock_guard lock(mutex_);
-  return calls_;
+  return {calls_.begin(), calls_.end()};
 }
 
 std::vector<std::string> HostJavaSide::methodNames() const {
@@ -96,6 +96,7 @@ bool HostJavaSide::call(const std::string& classPath, const std::string& method,
   {
     std::lock_guard lock(mutex_);
     calls_.push_back({classPath, method, signature, isStatic, argument, std::this_thread::get_id()});
+    if (calls_.size() > kKeptCalls) calls_.pop_front();
     throws = throwing_.count({classPath, method}) != 0;
   }
   if (throws) logException(classPath, method);

@@ -1,7 +1,8 @@
 #pragma once
 // The Java side of hosts without a VM (desktop, headless, tests). It answers the methods our java/
 // classes have (same class paths, names and signatures; anything else fails its lookup and is logged
-// like on a phone) and records every call made, in order. Tests can take a method or a whole class
+// like on a phone) and records the calls made, in order: the most recent kKeptCalls of them, so a long
+// session does not grow. Tests can take a method or a whole class
 // away, make a static method return null, or make a method throw.
 //
 //   auto host = std::make_shared<stage::HostJavaSide>();
@@ -9,6 +10,8 @@
 //   stage::setJavaSide(host);
 //   ...
 //   EXPECT_EQ(host->methodNames(), (std::vector<std::string>{"showMore", "mainScreenTrue"}));
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <string>
@@ -35,6 +38,8 @@ struct JavaCall {
 
 class HostJavaSide : public JavaSide {
  public:
+  static constexpr std::size_t kKeptCalls = 1024;
+
   HostJavaSide();  // the methods of our java/ side
   explicit HostJavaSide(std::vector<JavaMethod> methods);
   static std::vector<JavaMethod> ourJavaSide();
@@ -44,8 +49,8 @@ class HostJavaSide : public JavaSide {
   void returnNull(const std::string& classPath, const std::string& method);
   void throwFrom(const std::string& classPath, const std::string& method);
 
-  std::vector<JavaCall> calls() const;
-  std::vector<std::string> methodNames() const;  // the called methods' names, in order
+  std::vector<JavaCall> calls() const;           // the kept calls, oldest first
+  std::vector<std::string> methodNames() const;  // the kept calls' method names, in order
   void clearCalls();
 
   bool callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature) override;
@@ -71,7 +76,7 @@ class HostJavaSide : public JavaSide {
   std::vector<JavaMethod> methods_;
   std::set<std::string> lackingClasses_;
   std::set<Key> lackingMethods_, nullResults_, throwing_;
-  std::vector<JavaCall> calls_;
+  std::deque<JavaCall> calls_;
 };
 
 }  // namespace stage

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/ProcessReset.h"
@@ -10,10 +12,20 @@
 namespace stage {
 namespace {
 
+// Keeps the first bytes of the answer and counts the rest; past the limit it stops the transfer.
+struct BodySink {
+  std::vector<char>* body;
+  std::size_t keep, limit, received = 0;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::vector<char>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const std::size_t n = size * count;
+  sink->received += n;
+  if (sink->received > sink->limit) return 0;  // the client reports a write error: the transfer ends
+  const std::size_t room = sink->keep - std::min(sink->keep, sink->body->size());
+  sink->body->insert(sink->body->end(), data, data + std::min(n, room));
+  return n;
 }
 
 void initCurlOnce() {
@@ -73,6 +85,12 @@ void HttpClient::setTimeouts(long connectMs, long totalMs) {
   totalMs_ = totalMs;
 }
 
+void HttpClient::setBodyLimits(std::size_t keepBytes, std::size_t limitBytes) {
+  std::lock_guard lock(mutex_);
+  bodyKeepBytes_ = keepBytes;
+  bodyLimitBytes_ = std::max(keepBytes, limitBytes);
+}
+
 void HttpClient::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -81,9 +99,9 @@ void HttpClient::run() {
     auto request = std::move(pending_.front());
     pending_.pop_front();
     ++working_;
-    const long connectMs = connectMs_, totalMs = totalMs_;
+    const Limits limits{connectMs_, totalMs_, bodyKeepBytes_, bodyLimitBytes_};
     lock.unlock();
-    auto response = perform(request, connectMs, totalMs);
+    auto response = perform(request, limits);
     request.reset();  // the response holds it: the frame loop drops the last reference
     lock.lock();
     finished_.push_back(std::move(response));
@@ -92,8 +110,7 @@ void HttpClient::run() {
   }
 }
 
-std::shared_ptr<HttpResponse> HttpClient::perform(const std::shared_ptr<HttpRequest>& request, long connectMs,
-                                                  long totalMs) {
+std::shared_ptr<HttpResponse> HttpClient::perform(const std::shared_ptr<HttpRequest>& request, const Limits& limits) {
   auto response = std::make_shared<HttpResponse>(request);
   CURL* curl = curl_easy_init();
   if (!curl) {
@@ -107,18 +124,24 @@ std::shared_ptr<HttpResponse> HttpClient::perform(const std::shared_ptr<HttpRequ
   curl_easy_setopt(curl, CURLOPT_PROXY, "");       // never through a proxy of the environment
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalMs);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  BodySink sink{&response->mutableBody(), limits.bodyKeepBytes, limits.bodyLimitBytes};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->mutableBody());
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  // An answer that announces its length past the limit is refused before its body comes.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyLimitBytes));
   const CURLcode result = curl_easy_perform(curl);
   long code = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
   curl_easy_cleanup(curl);
   if (code == 0) code = -1;  // no status line arrived
+  response->setBodyReceived(sink.received);
   if (result == CURLE_OK) {
     response->setResult(code, true, "");
+  } else if (result == CURLE_FILESIZE_EXCEEDED || sink.received > limits.bodyLimitBytes) {
+    response->setResult(code, false, "answer larger than " + std::to_string(limits.bodyLimitBytes) + " bytes");
   } else {
     response->setResult(code, false, *error ? error : curl_easy_strerror(result));
   }
@@ -164,6 +187,8 @@ void HttpClient::reset() {
     hooked_ = false;
     connectMs_ = kDefaultConnectTimeoutMs;
     totalMs_ = kDefaultTotalTimeoutMs;
+    bodyKeepBytes_ = kDefaultBodyKeepBytes;
+    bodyLimitBytes_ = kDefaultBodyLimitBytes;
   }
 }
 

@@ -3,8 +3,9 @@
 // thread, with a connect and a total time-out. Finished responses wait in a queue until the frame loop
 // delivers them (deliverFinished; the shared client registers it as a frame hook of the director, so it
 // runs right after the frame's scheduled callbacks): every completion runs exactly once, on the frame
-// loop. Proxies from the environment are ignored, so a
-// request goes exactly where its URL says.
+// loop. Proxies from the environment are ignored, so a request goes exactly where its URL says. An
+// answer costs bounded memory: its first bytes are kept as the body, the rest only counted, and an
+// answer past the body limit ends the transfer as a failure.
 //
 //   stage::HttpClient::shared().send(request);  // returns at once
 //   ...                                          // a later frame runs the request's callback
@@ -25,6 +26,8 @@ class HttpClient {
  public:
   static constexpr long kDefaultConnectTimeoutMs = 3000;
   static constexpr long kDefaultTotalTimeoutMs = 10000;
+  static constexpr std::size_t kDefaultBodyKeepBytes = 64 * 1024;
+  static constexpr std::size_t kDefaultBodyLimitBytes = 1024 * 1024;
 
   static HttpClient& shared();
   HttpClient();
@@ -34,6 +37,8 @@ class HttpClient {
 
   void send(std::shared_ptr<HttpRequest> request);
   void setTimeouts(long connectMs, long totalMs);
+  // How much of an answer is kept as the body, and past how many bytes the transfer fails.
+  void setBodyLimits(std::size_t keepBytes, std::size_t limitBytes);
 
   // Runs the callbacks of the responses finished so far, oldest first; returns how many ran.
   std::size_t deliverFinished();
@@ -41,12 +46,16 @@ class HttpClient {
   std::size_t outstanding() const;
   // Blocks until every sent request has finished (not delivered) or the limit passes; tests only.
   bool waitFinished(std::chrono::milliseconds limit) const;
-  // Drops queued work and undelivered responses, back to the default time-outs (between tests).
+  // Drops queued work and undelivered responses, back to the default time-outs and limits (between tests).
   void reset();
 
  private:
+  struct Limits {
+    long connectMs, totalMs;
+    std::size_t bodyKeepBytes, bodyLimitBytes;
+  };
   void run();
-  std::shared_ptr<HttpResponse> perform(const std::shared_ptr<HttpRequest>& request, long connectMs, long totalMs);
+  std::shared_ptr<HttpResponse> perform(const std::shared_ptr<HttpRequest>& request, const Limits& limits);
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
@@ -55,6 +64,8 @@ class HttpClient {
   std::size_t working_ = 0;  // 1 while the worker performs a request
   long connectMs_ = kDefaultConnectTimeoutMs;
   long totalMs_ = kDefaultTotalTimeoutMs;
+  std::size_t bodyKeepBytes_ = kDefaultBodyKeepBytes;
+  std::size_t bodyLimitBytes_ = kDefaultBodyLimitBytes;
   bool stopping_ = false;
   bool deliversOnFrames_ = false;  // the shared client: delivered by a frame hook of the director
   bool hooked_ = false;            // frame loop only

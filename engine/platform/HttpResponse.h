@@ -18,7 +18,9 @@ class HttpResponse {
   long responseCode() const { return code_; }
   bool succeeded() const { return succeeded_; }
   const std::string& errorText() const { return error_; }
+  // The first bytes of the answer (the client keeps a bounded prefix); bodyReceived counts them all.
   const std::vector<char>& body() const { return body_; }
+  std::size_t bodyReceived() const { return received_; }
 
   void setResult(long code, bool succeeded, std::string error) {
     code_ = code;
@@ -26,6 +28,7 @@ class HttpResponse {
     error_ = std::move(error);
   }
   std::vector<char>& mutableBody() { return body_; }
+  void setBodyReceived(std::size_t bytes) { received_ = bytes; }
 
  private:
   std::shared_ptr<HttpRequest> request_;
@@ -33,6 +36,7 @@ class HttpResponse {
   bool succeeded_ = false;
   std::string error_;
   std::vector<char> body_;
+  std::size_t received_ = 0;
 };
 
 }  // namespace stage

@@ -1,9 +1,11 @@
 #pragma once
-// The user-default store: bool, int and string values by key, kept in one JSON file in the writable
-// directory ("UserDefault.json"). A missing key reads as the default the caller gives. Changes live in
-// memory until flush, which writes a temporary file next to the real one and renames it into place, so
-// a crash mid-write never leaves half a file. Every call is thread-safe: the Java side's notices write
-// from their own thread. A file that cannot be read or parsed is logged and the store starts empty.
+// The user-default store: bool, int and string values by key, kept in one flat JSON object in the
+// writable directory ("UserDefault.json"; floats found there are kept as they are). A missing key reads
+// as the default the caller gives. Changes live in memory until flush, which writes the file through a
+// synced temporary file renamed into place, so a crash or a power cut leaves the old or the new file.
+// Every call is thread-safe: the Java side's notices write from their own thread. A file that cannot be
+// read or parsed is logged and the store starts empty; a key whose value is anything else (an array,
+// an object, null) is logged and dropped.
 //
 //   auto& store = stage::UserDefaults::shared();
 //   store.setBool("isAdColonyAdAvailable", true);

@@ -4,8 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+
+#include "platform/DurableFile.h"
 
 namespace stage {
 namespace {
@@ -77,7 +78,14 @@ bool Image::loadPngFromMemory(const std::uint8_t* data, std::size_t size, std::s
   png_read_info(png, info);
   w = png_get_image_width(png, info);
   h = png_get_image_height(png, info);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "unsupported PNG size");
+  if (w == 0 || h == 0) png_error(png, "empty PNG");
+  if (w > kMaxSide || h > kMaxSide || static_cast<std::uint64_t>(w) * h > kMaxPixels) {
+    // A plain buffer: the jump out of png_error skips destructors.
+    char message[96];
+    std::snprintf(message, sizeof message, "PNG of %u x %u is larger than any picture of the game",
+                  static_cast<unsigned>(w), static_cast<unsigned>(h));
+    png_error(png, message);
+  }
   const int colorType = png_get_color_type(png, info);
   const int bitDepth = png_get_bit_depth(png, info);
   if (bitDepth == 16) png_set_strip_16(png);
@@ -115,7 +123,7 @@ bool Image::savePngRgb(const std::string& path, int width, int height, const std
     setError(error, "no pixels to write");
     return false;
   }
-  const std::string temp = path + ".tmp";
+  const std::string temp = DurableFile::temporaryPath(path);
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) {
     setError(error, "cannot open " + temp + " for writing");
@@ -151,21 +159,8 @@ bool Image::savePngRgb(const std::string& path, int width, int height, const std
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (!flushed || !closed) {
-    std::remove(temp.c_str());
-    setError(error, "write of " + temp + " failed");
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    setError(error, "cannot rename " + temp + ": " + ec.message());
-    return false;
-  }
-  return true;
+  // Synced before and after the rename: a crash or a power cut leaves the old photo or the new one.
+  return DurableFile::commit(f, path, error);
 }
 
 }  // namespace stage

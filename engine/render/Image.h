@@ -1,7 +1,8 @@
 #pragma once
 // PNG pictures in memory: decoding with libpng to premultiplied RGBA8 (top row first), and writing
 // RGB 8-bit, no alpha, non-interlaced PNG files. A write goes to a temporary file beside the target,
-// then is renamed over it, so a failed write leaves the previous file whole.
+// synced and then renamed over it, so a failed write, a crash or a power cut leaves the previous file
+// whole.
 //
 //   Image img;
 //   std::string error;
@@ -15,11 +16,18 @@ namespace stage {
 
 class Image {
  public:
+  // The largest picture a decode accepts, checked in the header before any pixel memory is taken, so
+  // a small file that claims a huge picture costs nothing. The game's largest pictures (the backdrops
+  // and the photo) are 768 x 1024: four times that area (12 MiB decoded), no side past 4096.
+  static constexpr std::uint32_t kMaxSide = 4096;
+  static constexpr std::uint64_t kMaxPixels = 4ull * 768 * 1024;
+
   Image() = default;
   Image(int width, int height, std::vector<std::uint8_t> premultipliedRgba)
       : width_(width), height_(height), pixels_(std::move(premultipliedRgba)) {}
 
-  // Decodes any PNG (palette, grey, 16-bit, interlaced are converted). False with a reason on error.
+  // Decodes any PNG (palette, grey, 16-bit, interlaced are converted) up to the size above. False
+  // with a reason on error.
   bool loadPng(const std::string& path, std::string* error = nullptr);
   bool loadPngFromMemory(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
 

@@ -56,7 +56,7 @@ ScriptResult malformed(const std::string& where, const std::string& why) { retur
 }  // namespace
 
 ScriptRunner::ScriptRunner(int w, int h, std::string shotDir) : width_(w), height_(h), shotDir_(std::move(shotDir)) {
-  logMark_ = stage::loggedLines().size();
+  logMark_ = stage::loggedLineCount();
 }
 
 void ScriptRunner::frames(int n) {
@@ -222,11 +222,11 @@ ScriptResult ScriptRunner::runLine(const std::string& line, const std::string& w
   } else if (verb == "expect-log") {
     const std::string text = rest(line, "expect-log");
     if (text.empty()) return malformed(where, "usage: expect-log TEXT");
-    const auto lines = stage::loggedLines();
+    const std::size_t mark = stage::loggedLineCount();
     bool found = false;
-    for (std::size_t i = std::min(logMark_, lines.size()); i < lines.size() && !found; ++i)
-      found = lines[i].find(text) != std::string::npos;
-    logMark_ = lines.size();
+    for (const auto& logged : stage::loggedLinesSince(logMark_))
+      if (logged.find(text) != std::string::npos) found = true;
+    logMark_ = mark;
     if (!found) return {1, where + ": no line logged since the previous expect-log contains \"" + text + "\""};
   } else {
     return malformed(where, "unknown command \"" + verb + "\"");

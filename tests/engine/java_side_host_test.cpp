@@ -102,3 +102,18 @@ TEST_F(HostJava, AThrowingMethodIsLoggedAndTheCallStillCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostJava, KeepsOnlyTheMostRecentCalls) {
+  const std::size_t made = HostJavaSide::kKeptCalls + 100;
+  for (std::size_t i = 0; i < made; ++i)
+    host.callStaticVoidString(stage::java::kSurfaceView, "multitouchon", "(Ljava/lang/String;)V", std::to_string(i));
+  const auto calls = host.calls();
+  ASSERT_EQ(calls.size(), HostJavaSide::kKeptCalls);
+  EXPECT_EQ(calls.front().argument, "100");  // the oldest kept
+  EXPECT_EQ(calls.back().argument, std::to_string(made - 1));
+  EXPECT_EQ(host.methodNames().size(), HostJavaSide::kKeptCalls);
+}
+
+}  // namespace

@@ -68,3 +68,33 @@ TEST_F(LogTest, AssertionNamesFileFunctionAndLineAndCarriesOn) {
   EXPECT_NE(line.find("log_test.cpp:"), std::string::npos) << line;
   EXPECT_NE(line.find("operator()"), std::string::npos) << line;  // the function it was raised in
 }
+
+TEST_F(LogTest, KeepsOnlyRecentLinesWithinItsBounds) {
+  struct Case {
+    const char* name;
+    std::size_t lines, width;  // logged lines of width characters
+    std::size_t kept;
+  } cases[] = {
+      {"many short lines", kKeptLogLines + 500, 20, kKeptLogLines},
+      {"fewer long lines", 3000, 1000, kKeptLogBytes / 1000},
+  };
+  setLogToStderr(false);  // thousands of lines
+  for (const auto& c : cases) {
+    clearLoggedLines();
+    const std::size_t mark = loggedLineCount();
+    const std::string pad(c.width - 8, '.');
+    for (std::size_t i = 0; i < c.lines; ++i) log("%08zu%s", i, pad.c_str());
+    const auto lines = loggedLines();
+    ASSERT_EQ(lines.size(), c.kept) << c.name;
+    EXPECT_EQ(lines.front().substr(0, 8), (std::to_string(100000000 + c.lines - c.kept)).substr(1)) << c.name;
+    EXPECT_EQ(lines.back().substr(0, 8), (std::to_string(100000000 + c.lines - 1)).substr(1)) << c.name;
+    EXPECT_EQ(loggedLineCount() - mark, c.lines) << c.name;
+    // A mark taken before the last three lines reads just those.
+    log("one");
+    const std::size_t beforeLast = loggedLineCount();
+    log("two");
+    log("three");
+    EXPECT_EQ(loggedLinesSince(beforeLast), (std::vector<std::string>{"two", "three"})) << c.name;
+  }
+  setLogToStderr(true);
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ForgedPng.h"
 #include "StageTest.h"
 
 using namespace stage;
@@ -26,6 +27,8 @@ class TexturesTest : public StageTest {
     write("good.png", kRgbaPng, sizeof kRgbaPng);
     write("truncated.png", kRgbaPng, 40);
     write("not a png.png", reinterpret_cast<const std::uint8_t*>("hello"), 5);
+    const std::string forged = forgedPng(16384, 16384);
+    write("forged.png", reinterpret_cast<const std::uint8_t*>(forged.data()), forged.size());
     FileUtils::instance().setAssetsDirectory(dir);
   }
   void write(const std::string& name, const std::uint8_t* data, std::size_t n) {
@@ -46,7 +49,7 @@ TEST_F(TexturesTest, DecodesPngToPremultipliedRgba) {
 }
 
 TEST_F(TexturesTest, MissingOrCorruptPicturesLogAndYieldTheMagentaPlaceholder) {
-  for (const char* name : {"absent.png", "truncated.png", "not a png.png"}) {
+  for (const char* name : {"absent.png", "truncated.png", "not a png.png", "forged.png"}) {
     clearLoggedLines();
     TexturePtr t = TextureCache::instance().addImage(name);
     ASSERT_NE(t, nullptr) << name;
@@ -60,7 +63,44 @@ TEST_F(TexturesTest, MissingOrCorruptPicturesLogAndYieldTheMagentaPlaceholder) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->contentSize(), Size(64, 64));
   }
-  EXPECT_EQ(missingPictures(), 3u);
+  EXPECT_EQ(missingPictures(), 4u);
+}
+
+// The peak resident memory of this process so far, in bytes.
+std::uint64_t peakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == "VmHWM:") {
+      std::uint64_t kib = 0;
+      status >> kib;
+      return kib * 1024;
+    }
+  return 0;
+}
+
+TEST_F(TexturesTest, HeadersPastTheLargestPictureAreRefusedBeforeAnyPixelMemory) {
+  // The game's largest pictures are 768 x 1024; a photo of up to four times that area still decodes.
+  struct Case {
+    std::uint32_t w, h;
+    bool refused;
+  } cases[] = {
+      {16384, 16384, true}, {4097, 1, true},    {1, 4097, true},   {2048, 2048, true},
+      {1536, 2048, false},  {768, 1024, false}, {40, 3000, false}, {4096, 768, false},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = forgedPng(c.w, c.h);
+    const std::uint64_t peakBefore = peakResidentBytes();
+    Image image;
+    std::string error;
+    EXPECT_FALSE(image.loadPngFromMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &error));
+    EXPECT_EQ(error.find("is larger than any picture of the game") != std::string::npos, c.refused)
+        << c.w << " x " << c.h << ": " << error;
+    if (c.refused) {
+      EXPECT_LT(peakResidentBytes() - peakBefore, 8u << 20) << c.w << " x " << c.h;
+    }
+  }
+  EXPECT_EQ(forgedPng(16384, 16384).size(), 69u);
 }
 
 TEST_F(TexturesTest, RemoveUnusedDropsOnlyWhatNobodyElseHolds) {

@@ -73,6 +73,25 @@ TEST_F(UserDefaultsFile, WrongTypeReadsAsTheDefault) {
   EXPECT_EQ(store.getString("s", "d"), "d");
 }
 
+TEST_F(UserDefaultsFile, OnlyFlatValuesAreKeptAndEveryOtherKeyIsLoggedAndDropped) {
+  write(
+      R"({"list": [[1]], "b": true, "obj": {"x": {}}, "n": -3, "none": null, "f": 1.5, "s": "x", "big": 5000000000})");
+  UserDefaults store(file_);
+  std::vector<std::string> dropped;
+  for (const auto& line : stage::loggedLines())
+    if (line.find("UserDefaults: dropping") == 0) dropped.push_back(line);
+  const std::string tail = " from \"" + file_ + "\": not a bool, int, float or string";
+  EXPECT_EQ(dropped,
+            (std::vector<std::string>{"UserDefaults: dropping \"list\"" + tail, "UserDefaults: dropping \"obj\"" + tail,
+                                      "UserDefaults: dropping \"none\"" + tail}));
+  EXPECT_TRUE(store.getBool("b"));
+  EXPECT_EQ(store.getInt("n"), -3);
+  EXPECT_EQ(store.getString("s"), "x");
+  EXPECT_EQ(store.getInt("big", 7), 7);  // past an int: the default, not a wrapped number
+  store.flush();
+  EXPECT_EQ(read(), "{\"b\":true,\"big\":5000000000,\"f\":1.5,\"n\":-3,\"s\":\"x\"}\n");
+}
+
 TEST_F(UserDefaultsFile, CorruptOrUnreadableFileLogsAndStartsEmpty) {
   for (const std::string& bad : {std::string("{\"k\": tru"), std::string("[1,2]"), std::string("\0\xff", 2)}) {
     write(bad);
@@ -103,7 +122,7 @@ TEST_F(UserDefaultsFile, FlushLeavesNoTemporaryFileAndWritesJson) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{UserDefaults::kFileName});
-  EXPECT_NE(read().find("\"isAdColonyAdAvailable\": false"), std::string::npos);
+  EXPECT_EQ(read(), "{\"isAdColonyAdAvailable\":false}\n");
 }
 
 TEST_F(UserDefaultsFile, ConcurrentWritersAndFlushesKeepEveryKey) {

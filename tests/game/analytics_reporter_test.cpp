@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "platform/HttpClient.h"
+#include "platform/StdoutWriter.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST_F(Analytics, OutcomeIsLoggedAndTheBodyDumpedByLength) {
     stage::clearLoggedLines();
     ::testing::internal::CaptureStdout();
     untilDelivered();
+    ASSERT_TRUE(stage::StdoutWriter::shared().waitIdle(5s));  // the dump is written off the frame
     const std::string out = ::testing::internal::GetCapturedStdout();
     auto lines = reportLines();
     ASSERT_EQ(lines.size(), c.lines.size()) << c.name;

@@ -98,11 +98,11 @@ TEST_F(Notices, VideoAdNoticesShowTheirBoxAndKeepTheFlagOnDisk) {
 
   std::thread([] { AndroidJNI::isAdColonyAdAvailable(); }).join();
   EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
-  EXPECT_NE(storeText().find("\"isAdColonyAdAvailable\": true"), std::string::npos);
+  EXPECT_NE(storeText().find("\"isAdColonyAdAvailable\":true"), std::string::npos);
 
   AndroidJNI::AdColonyVideoShown();
   EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
-  EXPECT_NE(storeText().find("\"isAdColonyAdAvailable\": false"), std::string::npos);
+  EXPECT_NE(storeText().find("\"isAdColonyAdAvailable\":false"), std::string::npos);
 
   using Shown = stage::RecordingMessageBox::Shown;
   EXPECT_EQ(stage::RecordingMessageBox::shared()->shown(),

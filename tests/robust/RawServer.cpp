@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
-RawServer::RawServer(Mode mode) : mode_(mode) {
+RawServer::RawServer(Mode mode, std::size_t floodBytes) : mode_(mode), floodBytes_(floodBytes) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
   int one = 1;
   ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -55,7 +57,9 @@ void RawServer::answer(int fd) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     (void)n;
   }
-  if (mode_ == Mode::Reset) {
+  if (mode_ == Mode::Flood || mode_ == Mode::FloodWithoutLength) {
+    flood(fd);
+  } else if (mode_ == Mode::Reset) {
     linger hard{1, 0};  // close at once with a reset, not a clean end
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
   } else {
@@ -65,4 +69,20 @@ void RawServer::answer(int fd) {
     (void)n;
   }
   ::close(fd);
+}
+
+void RawServer::flood(int fd) {
+  std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+  if (mode_ == Mode::Flood) head += "Content-Length: " + std::to_string(floodBytes_) + "\r\n";
+  head += "\r\n";
+  if (::send(fd, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+  std::vector<char> chunk(64 * 1024);
+  for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>('a' + i % 26);
+  std::size_t left = floodBytes_;
+  while (left > 0 && !stop_) {
+    const ssize_t n = ::send(fd, chunk.data(), std::min(left, chunk.size()), MSG_NOSIGNAL);
+    if (n <= 0) return;  // the client hung up
+    left -= static_cast<std::size_t>(n);
+    sent_ += static_cast<std::size_t>(n);
+  }
 }

@@ -1,15 +1,20 @@
 // Damaged files in the writable directory: the user-default store and the photo. Each is logged and
 // the game goes on; what could be read is kept, and the next write leaves a whole, valid file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "AndroidJNI.h"
 #include "Design.h"
+#include "ForgedPng.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
 #include "RobustTest.h"
@@ -119,9 +124,124 @@ TEST_F(RobustTest, WrongTypesInTheStoreReadAsTheDefaults) {
   EXPECT_FALSE(store.getBool("isAdColonyAdAvailable", true));
 }
 
+// A store nested far deeper than a flat store can be: the next write must neither overflow the stack
+// nor write a file many times the size of what it read.
+struct DeepStore {
+  const char* name;
+  std::string open, close;
+  int depth;
+};
+
+const DeepStore kDeepStores[] = {
+    {"Arrays100k", "[", "]", 100000},
+    {"Arrays20k", "[", "]", 20000},
+    {"Objects50k", "{\"a\":", "}", 50000},
+};
+
+class DeepStoreTest : public RobustTest, public ::testing::WithParamInterface<DeepStore> {};
+
+TEST_P(DeepStoreTest, IsRefusedAndTheNextWriteIsSmall) {
+  const DeepStore& c = GetParam();
+  std::string text = "{\"isAdColonyAdAvailable\": false, \"a\": ";
+  for (int i = 0; i < c.depth; ++i) text += c.open;
+  text += "1";
+  for (int i = 0; i < c.depth; ++i) text += c.close;
+  text += "}";
+  const std::string path = writableDir() + stage::UserDefaults::kFileName;
+  writeFile(path, text);
+  stage::UserDefaults::shared().reload(path);
+  boot();
+  EXPECT_TRUE(logged("UserDefaults: \"" + path + "\" is not a valid store, starting empty"));
+
+  AndroidJNI::isAdColonyAdAvailable();  // writes the store
+  EXPECT_LT(fs::file_size(path), 256u);
+  const auto stored = nlohmann::json::parse(readFile(path), nullptr, false);
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_TRUE(stored == nlohmann::json({{"isAdColonyAdAvailable", true}})) << stored.dump().substr(0, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nested, DeepStoreTest, ::testing::ValuesIn(kDeepStores),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- crashes in the middle of a write ----
+
+// Runs write in a child process whose file size limit kills it part way through the write, as a crash
+// or a kill -9 at that moment would.
+void crashMidWrite(const std::function<void()>& write) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit small{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    write();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write finished";
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+}
+
+struct InterruptedWrite {
+  const char* name;
+  std::string file;
+  std::function<void(const std::string& path, int generation)> write;  // a few KiB at least
+  std::function<int(const std::string& path)> generation;              // of the whole file there
+};
+
+std::vector<InterruptedWrite> interruptedWrites() {
+  auto storeWrite = [](const std::string& path, int generation) {
+    stage::UserDefaults store(path);
+    for (int i = 0; i < 200; ++i) store.setString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    store.setInt("generation", generation);
+    store.flush();
+  };
+  auto storeGeneration = [](const std::string& path) { return stage::UserDefaults(path).getInt("generation", -1); };
+  // The photo's width tells its generation apart; its noise keeps it from compressing to nothing.
+  auto photoWrite = [](const std::string& path, int generation) {
+    const int w = 300 + generation, h = 200;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    stage::Image::savePngRgb(path, w, h, rgba);
+  };
+  auto photoGeneration = [](const std::string& path) {
+    stage::Image image;
+    return image.loadPng(path) ? image.width() - 300 : -1;
+  };
+  return {{"Store", stage::UserDefaults::kFileName, storeWrite, storeGeneration},
+          {"Photo", "Image_Save.png", photoWrite, photoGeneration}};
+}
+
+class InterruptedWriteTest : public RobustTest, public ::testing::WithParamInterface<InterruptedWrite> {};
+
+TEST_P(InterruptedWriteTest, LeavesTheOldFileAndAtMostOneTemporaryFile) {
+  const InterruptedWrite& c = GetParam();
+  const std::string path = writableDir() + c.file;
+  c.write(path, 1);
+  for (int crash = 0; crash < 5; ++crash) {
+    crashMidWrite([&] { c.write(path, 2); });
+    EXPECT_EQ(c.generation(path), 1) << "after crash " << crash;
+  }
+  auto leftovers = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(writableDir()))
+      if (e.path().filename() != c.file) names.push_back(e.path().filename().string());
+    return names;
+  };
+  EXPECT_LE(leftovers().size(), 1u);
+  c.write(path, 3);
+  EXPECT_EQ(c.generation(path), 3);
+  EXPECT_TRUE(leftovers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, InterruptedWriteTest, ::testing::ValuesIn(interruptedWrites()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the photo ----
 
-enum class PhotoDamage { Empty, Truncated, HeaderOnly, NotAPng, Tiny, Tall };
+enum class PhotoDamage { Empty, Truncated, HeaderOnly, NotAPng, Tiny, Tall, Huge };
 
 struct BadPhoto {
   const char* name;
@@ -136,6 +256,7 @@ const BadPhoto kBadPhotos[] = {
     {"NotAPng", PhotoDamage::NotAPng, false},
     {"Tiny", PhotoDamage::Tiny, true},
     {"Tall", PhotoDamage::Tall, true},
+    {"Huge", PhotoDamage::Huge, false},  // a few bytes that claim 16384 x 16384
 };
 
 std::string photoBytes(PhotoDamage damage) {
@@ -154,6 +275,8 @@ std::string photoBytes(PhotoDamage damage) {
       return pngBytes(3, 2);
     case PhotoDamage::Tall:
       return pngBytes(40, 3000);
+    case PhotoDamage::Huge:
+      return forgedPng(16384, 16384);
   }
   return "";
 }

@@ -214,10 +214,10 @@ final class Scenarios {
   static void videoAdWrite() throws Exception {
     boot();
     onOtherThread(AndroidJNI::isAdColonyAdAvailable);
-    check(Driver.userDefaults().contains("\"isAdColonyAdAvailable\": true"), "flag true on disk");
+    check(Driver.userDefaults().contains("\"isAdColonyAdAvailable\":true"), "flag true on disk");
     check(Hooks.isAdcolonyAdAvailable(), "isAdcolonyAdAvailable after the notice");
     onOtherThread(AndroidJNI::AdColonyVideoShown);
-    check(Driver.userDefaults().contains("\"isAdColonyAdAvailable\": false"), "flag false on disk");
+    check(Driver.userDefaults().contains("\"isAdColonyAdAvailable\":false"), "flag false on disk");
     check(!Hooks.isAdcolonyAdAvailable(), "isAdcolonyAdAvailable after the video");
     AndroidJNI.isAdColonyAdAvailable();  // left true for the next run
     checkEqual(

@@ -3,7 +3,8 @@
 # (scissors, comb, nails), its dress-up (every category, the photo) and the paint scene, and back.
 # On the way: the home, level and back keys from each kind of scene, a pause and resume, a banner
 # notice and a renderer re-initialisation. Every step checks the scene; every scene is photographed
-# (the contact-sheet build target lays the shots on one picture).
+# (the contact-sheet build target lays the shots on one picture). What every animal's turn repeats is in
+# steps/.
 expect-scene SplashActivity
 wait 2
 shot road_0_1_splash.png

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "NativeEntry.h"
+#include "ScriptPath.h"
 #include "Stage.h"
 
 namespace zumiko {
@@ -51,7 +52,34 @@ std::string rest(const std::string& line, const std::string& verb) {
   return r;
 }
 
+// Words [from, to) of the line as numbers.
+bool numbersIn(const std::vector<std::string>& w, std::size_t from, std::size_t to, std::vector<float>& out) {
+  out.clear();
+  for (std::size_t i = from; i < to; ++i) {
+    float v;
+    if (!number(w[i], v)) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
 ScriptResult malformed(const std::string& where, const std::string& why) { return {2, where + ": " + why}; }
+
+// Deep enough for preludes that include preludes; a runaway chain stops here with a message.
+constexpr std::size_t kMaxIncludeDepth = 16;
+
+std::string readAll(std::ifstream& in) {
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The name a file is known by in the include chain: the same file reached by two spellings is one.
+std::string identity(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(file, ec);
+  return ec ? file.lexically_normal().string() : p.string();
+}
 
 }  // namespace
 
@@ -85,9 +113,10 @@ void ScriptRunner::queue(int phase, int id, float x, float y) {
 ScriptResult ScriptRunner::runFile(const std::string& path) {
   std::ifstream in(path);
   if (!in) return {2, path + ":0: cannot open the script"};
-  std::stringstream text;
-  text << in.rdbuf();
-  return runText(text.str(), path);
+  including_.push_back(identity(path));
+  ScriptResult r = runText(readAll(in), path);
+  including_.pop_back();
+  return r;
 }
 
 ScriptResult ScriptRunner::runText(const std::string& text, const std::string& name) {
@@ -96,13 +125,39 @@ ScriptResult ScriptRunner::runText(const std::string& text, const std::string& n
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    ScriptResult r = runLine(line, name + ":" + std::to_string(number));
+    ScriptResult r = runLine(line, name, name + ":" + std::to_string(number));
     if (r.status != 0) return r;
   }
   return {};
 }
 
-ScriptResult ScriptRunner::runLine(const std::string& line, const std::string& where) {
+// A relative name is found beside the file that includes it, wherever the host was started.
+ScriptResult ScriptRunner::include(const std::string& target, const std::string& file, const std::string& where) {
+  std::filesystem::path path(target);
+  if (path.is_relative()) path = std::filesystem::path(file).parent_path() / path;
+  const std::string shown = path.lexically_normal().string();
+  std::ifstream in(path);
+  if (!in) return malformed(where, "cannot open the included script " + shown);
+  const std::string id = identity(path);
+  for (const std::string& open : including_)
+    if (open == id) return malformed(where, "include cycle: " + shown + " is already running");
+  if (including_.size() >= kMaxIncludeDepth)
+    return malformed(where, "includes nested deeper than " + std::to_string(kMaxIncludeDepth));
+  including_.push_back(id);
+  ScriptResult r = runText(readAll(in), shown);
+  including_.pop_back();
+  if (r.status != 0) r.message += " (included from " + where + ")";
+  return r;
+}
+
+void ScriptRunner::moveAlong(int id, const std::vector<PathPoint>& points) {
+  for (const PathPoint& p : points) {
+    queue(static_cast<int>(stage::TouchPhase::Moved), id, p.x, p.y);
+    frames(1);
+  }
+}
+
+ScriptResult ScriptRunner::runLine(const std::string& line, const std::string& file, const std::string& where) {
   using stage::TouchPhase;
   const std::vector<std::string> w = words(line);
   if (w.empty()) return {};
@@ -183,6 +238,23 @@ ScriptResult ScriptRunner::runLine(const std::string& line, const std::string& w
     const float xs[2] = {a.x, b.x}, ys[2] = {a.y, b.y};
     touchesEnded(ids, xs, ys, 2);
     frames(1);
+  } else if (verb == "stroke") {
+    const char* usage = "usage: stroke ID X1 Y1 X2 Y2 [X3 Y3 ...] MOVES";
+    if (w.size() < 7 || w.size() % 2 == 0 || !integer(w[1], id, 0, 15) || !integer(w.back(), n, 2, kMaxFrames) ||
+        !numbersIn(w, 2, w.size() - 1, f))
+      return malformed(where, usage);
+    std::vector<PathPoint> path;
+    for (std::size_t i = 0; i + 1 < f.size(); i += 2) path.push_back({f[i], f[i + 1]});
+    moveAlong(id, strokePoints(path, n));
+  } else if (verb == "rub") {
+    const char* usage = "usage: rub ID X1 Y1 X2 Y2 SWING PERIOD MOVES";
+    if (w.size() != 9 || !integer(w[1], id, 0, 15) || !integer(w[8], n, 2, kMaxFrames) || !numbersIn(w, 2, 8, f) ||
+        f[5] <= 0)
+      return malformed(where, usage);
+    moveAlong(id, rubPoints({f[0], f[1]}, {f[2], f[3]}, f[4], f[5], n));
+  } else if (verb == "include") {
+    if (w.size() != 2) return malformed(where, "usage: include FILE");
+    return include(w[1], file, where);
   } else if (verb == "wait") {
     if (w.size() != 2 || !integer(w[1], n, 0, kMaxFrames)) return malformed(where, "usage: wait FRAMES");
     frames(n);

@@ -5,6 +5,12 @@
 //   down|move|up ID X Y     that event, then one frame
 //   cancel ID               cancels finger ID where it is, then one frame
 //   drag X1 Y1 X2 Y2 N      down, frame, N moves each with a frame, up, frame
+//   stroke ID X1 Y1 X2 Y2 [X3 Y3 ...] N
+//                           finger ID (already down) moves N times, evenly along the path through the
+//                           points, the first move on the first point, the last on the last; a frame each
+//   rub ID X1 Y1 X2 Y2 SWING PERIOD N
+//                           finger ID moves N times from (X1,Y1) to (X2,Y2), swinging SWING to either
+//                           side of the line (to the right of the way first), a to-and-fro every PERIOD moves
 //   pinch X1 Y1 X2 Y2 X3 Y3 X4 Y4 N   fingers 0 and 1 from (X1,Y1),(X2,Y2) to (X3,Y3),(X4,Y4)
 //   wait N                  N frames
 //   back                    the back key, then one frame
@@ -14,10 +20,14 @@
 //   shot FILE.png           the last frame as an RGB PNG (under the shot directory)
 //   expect-scene NAME       the class name of the running scene's layer
 //   expect-log TEXT         a line logged since the previous expect-log contains TEXT
+//   include FILE            runs FILE's lines here (a relative name is found beside this file)
 // A failed expectation ends the run with status 1, a malformed line with status 2; the message
-// names the file and line.
+// names the file and line (an included file's own, then where it was included from). An include
+// that would run a file already running, or nest deeper than 16, is malformed.
 #include <string>
 #include <vector>
+
+#include "ScriptPath.h"
 
 namespace zumiko {
 
@@ -34,8 +44,11 @@ class ScriptRunner {
   void frames(int n);
 
  private:
-  ScriptResult runLine(const std::string& line, const std::string& where);
+  ScriptResult runLine(const std::string& line, const std::string& file, const std::string& where);
+  ScriptResult include(const std::string& target, const std::string& file, const std::string& where);
+  void moveAlong(int id, const std::vector<PathPoint>& points);
   void queue(int phase, int id, float x, float y);
+  std::vector<std::string> including_;  // the files running, outermost first
   float lastX_[16] = {};
   float lastY_[16] = {};
   int width_;

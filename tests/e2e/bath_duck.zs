@@ -1,16 +1,5 @@
 # The duck's bath: no tail, and its shampoo bottle snaps onto the head. Then on to its hair salon.
-wait 2
-tap 398 236
-wait 30
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-# One fling of the animal row brings the duck into view.
-drag 700 200 200 200 10
-wait 200
-tap 350 200
-wait 1
-expect-scene Levelscreen
+include road/duck.zs
 tap 384 475
 wait 1
 expect-scene Duck_Bath

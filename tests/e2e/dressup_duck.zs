@@ -1,17 +1,6 @@
 # The duck's dress-up: five categories (no earrings) and no tail. One item of each goes on, then the
 # photo and the paint scene.
-wait 2
-tap 398 236
-wait 30
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-# One fling of the animal row brings the duck into view.
-drag 700 200 200 200 10
-wait 200
-tap 350 200
-wait 1
-expect-scene Levelscreen
+include road/duck.zs
 tap 703 220
 wait 2
 tap 703 220

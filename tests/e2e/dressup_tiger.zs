@@ -1,23 +1,6 @@
 # The tiger's dress-up, reached as a player would: splash, main menu, the animal row, the activity
 # picker's dress-up page. One item of every category goes on, one comes off again, then the photo.
-wait 2
-tap 398 236
-wait 5
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-tap 250 200
-wait 3
-expect-scene Levelscreen
-tap 703 220
-wait 2
-tap 703 220
-wait 2
-tap 384 475
-wait 3
-expect-scene Tiger_Dressup
-# The dress panel slides in from the right.
-wait 60
+include road/tiger_dressup.zs
 shot dressup_open.png
 
 # Dress: the third item; its stars twinkle for 3 s.

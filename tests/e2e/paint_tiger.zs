@@ -1,22 +1,6 @@
 # The paint scene on the tiger's photo: the dress-up's done button opens it; then pencils, the
 # rainbow, the eraser, a brush shape, two stickers (one dragged, one pinched), clear-all and home.
-wait 2
-tap 398 236
-wait 5
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-tap 250 200
-wait 3
-expect-scene Levelscreen
-tap 703 220
-wait 2
-tap 703 220
-wait 2
-tap 384 475
-wait 3
-expect-scene Tiger_Dressup
-wait 60
+include road/tiger_dressup.zs
 # A dress on, then the photo.
 tap 495 60
 wait 30

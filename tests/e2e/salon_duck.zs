@@ -1,17 +1,6 @@
 # The duck's hair salon: no tail, five tufts, a comb that sheds hair only over the face, and nails
 # caught by their own pictures. Then on to its dress-up.
-wait 2
-tap 398 236
-wait 30
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-# One fling of the animal row brings the duck into view.
-drag 700 200 200 200 10
-wait 200
-tap 350 200
-wait 1
-expect-scene Levelscreen
+include road/duck.zs
 tap 703 220
 wait 3
 tap 384 475

@@ -1,14 +1,6 @@
 # The tiger's hair salon, reached as a player would: splash, main menu, the animal row, the
 # activity picker's hair page. Then the scissors, the comb and the nail clippers, one after another.
-wait 2
-tap 398 236
-wait 5
-tap 168 194
-wait 150
-expect-scene ChooseViewScreen
-tap 250 200
-wait 3
-expect-scene Levelscreen
+include road/tiger.zs
 tap 703 220
 wait 3
 tap 384 475

@@ -15,14 +15,7 @@ expect-scene ChooseViewScreen
 wait 120
 shot shell_3_animal_picker.png
 # Drag the row left until the giraffe is in view, let it settle, then tap it.
-drag 700 200 100 200 10
-wait 5
-drag 700 200 100 200 10
-wait 5
-drag 700 200 100 200 10
-wait 5
-drag 700 200 100 200 10
-wait 200
+include steps/picker_to_the_end.zs
 shot shell_4_row_dragged.png
 tap 100 200
 wait 1

@@ -63,7 +63,8 @@ TEST_P(BathArtFit, EveryButtonShowsAtRestAndWithTheColumnOut) {
 }
 
 TEST_P(BathArtFit, TheFoamWePlacedLiesOnTheAnimalOrTheTub) {
-  // the first eight points and the last are given; the others are ours to place
+  // the first eight points and the last are given, and the tiger's whole list; the others are ours to place
+  if (std::string(GetParam().name) == "Tiger_Bath") GTEST_SKIP() << "every tiger foam spot is given";
   Bath* b = open(GetParam().scene);
   ScenePictures shown(b, assetsDir());
   std::vector<const stage::Sprite*> on = {b->animalFace, b->animalBody, b->tubBack, b->tubFront};

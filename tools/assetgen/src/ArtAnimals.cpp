@@ -40,6 +40,31 @@ void card(cairo_t* cr, double w, double h, const Rgb& c) {
   strokeOnly(cr, hex("#ffffff").alpha(0.6), 4);
 }
 
+// Locks of fur that the salon's tufts grow from: "hair=dx,dy;dx,dy" in design units from the picture's
+// anchor (y up), each a thick lock from (fx, fy) out to the point, ending in a fluffy tip under the tuft.
+void drawHairLocks(cairo_t* cr, const Asset& a, double ax, double ay, double fx, double fy, const Rgb& fur) {
+  std::string list = a.params.str("hair");
+  std::vector<std::pair<double, double>> tips;
+  for (std::size_t at = 0; at < list.size();) {
+    std::size_t end = list.find(';', at);
+    if (end == std::string::npos) end = list.size();
+    const std::string one = list.substr(at, end - at);
+    const std::size_t comma = one.find(',');
+    if (comma != std::string::npos)
+      tips.emplace_back(std::clamp(ax + std::stod(one.substr(0, comma)), 12.0, a.width - 12.0),
+                        std::clamp(ay - std::stod(one.substr(comma + 1)), 12.0, a.height - 12.0));
+    at = end + 1;
+  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto [x, y] : tips) {
+      cairo_move_to(cr, fx, fy);
+      cairo_line_to(cr, x, y);
+      strokeOnly(cr, pass ? fur : kInk, pass ? 18 : 26);
+      circlePath(cr, x, y, pass ? 12 : 16);
+      fillOnly(cr, pass ? fur : kInk);
+    }
+}
+
 Rgb cardColour(Species s) {
   static const char* c[] = {"#7fd37f", "#ffc06a", "#7fc8ff", "#ffa0a0", "#b0e070", "#ffd24a"};
   return hex(c[static_cast<int>(s)]);
@@ -151,6 +176,7 @@ void drawFace(cairo_t* cr, const Asset& a) {
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   cairo_pattern_destroy(fade);
+  drawHairLocks(cr, a, w / 2, h, cx, cy, p.main);
   drawHead(cr, s, cx, cy, r, eyes, mouth);
 }
 
@@ -226,6 +252,7 @@ void drawBody(cairo_t* cr, const Asset& a) {
   double armW = std::max(rx * 0.22, 8.0);
   for (int side = -1; side <= 1; side += 2)
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
+  drawHairLocks(cr, a, w / 2, h / 2, cx, cy, paletteOf(s).main);
 }
 
 void drawTailPicture(cairo_t* cr, const Asset& a) {

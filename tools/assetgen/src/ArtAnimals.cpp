@@ -1,6 +1,7 @@
 // Animal pictures: portraits for the menus, the parts the bath and salon move, paws and nails.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "AnimalArt.h"
 #include "Art.h"
@@ -40,29 +41,75 @@ void card(cairo_t* cr, double w, double h, const Rgb& c) {
   strokeOnly(cr, hex("#ffffff").alpha(0.6), 4);
 }
 
-// Locks of fur that the salon's tufts grow from: "hair=dx,dy;dx,dy" in design units from the picture's
-// anchor (y up), each a thick lock from (fx, fy) out to the point, ending in a fluffy tip under the tuft.
-void drawHairLocks(cairo_t* cr, const Asset& a, double ax, double ay, double fx, double fy, const Rgb& fur) {
-  std::string list = a.params.str("hair");
-  std::vector<std::pair<double, double>> tips;
+// Fur that the salon's tufts grow from: "hair=dx,dy;dx,dy" in design units from the picture's anchor (y up).
+// Each point gets a lock of fur from the head or torso (centre (fx, fy); `edge` tells how far its rim lies
+// along a unit direction, and the head or torso drawn later hides the lock's root): wide where it grows,
+// tapering to a round tip over the point, with a soft scalloped rim and strands along it, so it reads as
+// a mane, not a stalk. The tip reaches past the point by a margin, so the tuft always sits on fur.
+void drawHairLocks(cairo_t* cr, const Asset& a, double ax, double ay, double fx, double fy, const Rgb& fur,
+                   const std::function<double(double dx, double dy)>& edge) {
+  struct Lock {
+    double bx, by, tx, ty;  // root and tip centres
+  };
+  constexpr double kTip = 16, kRoot = 27;
+  std::vector<Lock> locks;
+  const std::string list = a.params.str("hair");
   for (std::size_t at = 0; at < list.size();) {
     std::size_t end = list.find(';', at);
     if (end == std::string::npos) end = list.size();
     const std::string one = list.substr(at, end - at);
-    const std::size_t comma = one.find(',');
-    if (comma != std::string::npos)
-      tips.emplace_back(std::clamp(ax + std::stod(one.substr(0, comma)), 12.0, a.width - 12.0),
-                        std::clamp(ay - std::stod(one.substr(comma + 1)), 12.0, a.height - 12.0));
     at = end + 1;
+    const std::size_t comma = one.find(',');
+    if (comma == std::string::npos) continue;
+    const double px = ax + std::stod(one.substr(0, comma)), py = ay - std::stod(one.substr(comma + 1));
+    const double len = std::hypot(px - fx, py - fy);
+    if (len < 1) continue;
+    const double ux = (px - fx) / len, uy = (py - fy) / len;
+    const double tx = std::clamp(px - ux * 6, kTip + 4, a.width - kTip - 4);
+    const double ty = std::clamp(py - uy * 6, kTip + 4, a.height - kTip - 4);
+    const double root = std::min(edge(ux, uy) * 0.75, std::hypot(tx - fx, ty - fy));
+    locks.push_back({fx + ux * root, fy + uy * root, tx, ty});
   }
-  for (int pass = 0; pass < 2; ++pass)
-    for (auto [x, y] : tips) {
-      cairo_move_to(cr, fx, fy);
-      cairo_line_to(cr, x, y);
-      strokeOnly(cr, pass ? fur : kInk, pass ? 18 : 26);
-      circlePath(cr, x, y, pass ? 12 : 16);
-      fillOnly(cr, pass ? fur : kInk);
+  // the lock as round dabs along its length (radius tapering root to tip) and small bumps along its rim
+  auto dabs = [&](const Lock& l, double grow) {
+    const double len = std::hypot(l.tx - l.bx, l.ty - l.by);
+    const int n = std::max(1, static_cast<int>(len / 4));
+    const double nx = len > 0 ? -(l.ty - l.by) / len : 0, ny = len > 0 ? (l.tx - l.bx) / len : 0;
+    for (int k = 0; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n, r = kRoot + (kTip - kRoot) * t;
+      const double x = l.bx + (l.tx - l.bx) * t, y = l.by + (l.ty - l.by) * t;
+      circlePath(cr, x, y, r + grow);
+      if (k % 3 == 0)
+        for (int side = -1; side <= 1; side += 2)
+          circlePath(cr, x + side * nx * (r - 4), y + side * ny * (r - 4), 7 + grow);
     }
+    for (int k = 0; k < 5; ++k) {
+      const double ang = std::atan2(l.ty - l.by, l.tx - l.bx) + (k - 2) * 0.55;
+      circlePath(cr, l.tx + std::cos(ang) * (kTip - 4), l.ty + std::sin(ang) * (kTip - 4), 7 + grow);
+    }
+  };
+  for (const Lock& l : locks) {
+    dabs(l, 3.5);
+    fillOnly(cr, kInk);
+  }
+  for (const Lock& l : locks) {
+    dabs(l, 0);
+    fillOnly(cr, fur);
+  }
+  // strands run from the root out to the tip
+  for (const Lock& l : locks) {
+    const double len = std::hypot(l.tx - l.bx, l.ty - l.by);
+    if (len < 1) continue;
+    const double nx = -(l.ty - l.by) / len, ny = (l.tx - l.bx) / len;
+    for (int k = -1; k <= 1; ++k) {
+      const double off = k * kTip * 0.45;
+      cairo_move_to(cr, l.bx + nx * off * 1.4, l.by + ny * off * 1.4);
+      cairo_curve_to(cr, l.bx + (l.tx - l.bx) * 0.5 + nx * (off + 5), l.by + (l.ty - l.by) * 0.5 + ny * (off + 5),
+                     l.tx + nx * off * 0.6, l.ty + ny * off * 0.6, l.tx + (l.tx - l.bx) / len * 6 + nx * off * 0.5,
+                     l.ty + (l.ty - l.by) / len * 6 + ny * off * 0.5);
+      strokeOnly(cr, fur.darker(0.22).alpha(0.75), 2.2);
+    }
+  }
 }
 
 Rgb cardColour(Species s) {
@@ -128,10 +175,12 @@ void drawFace(cairo_t* cr, const Asset& a) {
   Mouth mouth = Mouth::Smile;
   if (a.params.str("frames") == "eye") eyes = eyeFrame(a);
   if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
-  const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
+  // a picture grown for fur locks keeps the head, in size and height, of the picture size it names
+  const Point box = a.params.point("headbox", {w, h});
+  const double r = std::min(box.x / (2 * headHalfWidth(s)), box.y * 0.34) * 0.95;
   // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
   const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.52 : 1.36;  // ears, horns, feathers
-  double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
+  double cy = std::clamp(box.y - a.params.num("lift", box.y * 0.6), r * reach, box.y - r - 10) + (h - box.y);
   const double cx = w / 2;
   // the neck runs down to the anchor, where the body picture carries it on at the same width; its outline fades
   // out over the last stretch, so it melts into the chest wherever the torso lies under it
@@ -176,7 +225,7 @@ void drawFace(cairo_t* cr, const Asset& a) {
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   cairo_pattern_destroy(fade);
-  drawHairLocks(cr, a, w / 2, h, cx, cy, p.main);
+  drawHairLocks(cr, a, w / 2, h, cx, cy, p.main, [r](double, double) { return r; });
   drawHead(cr, s, cx, cy, r, eyes, mouth);
 }
 
@@ -234,6 +283,8 @@ void drawBody(cairo_t* cr, const Asset& a) {
   if (!onChest) neckColumn(cy, false);
   const double legW = rx * 0.36;
   for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
+  drawHairLocks(cr, a, w / 2, h / 2, cx, cy, p.main,
+                [rx, ry](double dx, double dy) { return 1 / std::sqrt(dx * dx / (rx * rx) + dy * dy / (ry * ry)); });
   drawTorso(cr, s, cx, cy, rx, ry);
   if (onChest) {
     neckColumn(neck.y + j * 1.1, true);
@@ -252,7 +303,6 @@ void drawBody(cairo_t* cr, const Asset& a) {
   double armW = std::max(rx * 0.22, 8.0);
   for (int side = -1; side <= 1; side += 2)
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
-  drawHairLocks(cr, a, w / 2, h / 2, cx, cy, paletteOf(s).main);
 }
 
 void drawTailPicture(cairo_t* cr, const Asset& a) {

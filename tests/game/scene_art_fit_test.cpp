@@ -1,8 +1,9 @@
 // What a child sees in the bath and the salon, checked on the built pictures as the scenes place them:
 // no button hides under a picture drawn over it, the foam we placed and every hair tuft sit on the animal
-// (or, for foam, on the tub).
+// (or, for foam, on the tub), and no salon tail swings into a button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "BathTest.h"
@@ -100,6 +101,31 @@ TEST_P(SalonArtFit, EveryTuftLiesOnTheAnimal) {
   if (s->tail) on.push_back(s->tail);
   const auto& tufts = s->animal().tufts;
   EXPECT_EQ(offPicture(shown, tufts, 0, tufts.size(), on, &tuftXY), "");
+}
+
+// The tail, at rest and at both ends of its swing, keeps off every button on the floor and the back button.
+TEST_P(SalonArtFit, TheTailKeepsClearOfTheButtons) {
+  HairSalon* s = open(GetParam());
+  if (!s->tail) GTEST_SKIP() << "no tail";
+  const std::vector<Button> buttons = {
+      {"previous", s->previousItem}, {"haircut", s->haircutItem}, {"comb", s->combItem}, {"nail", s->nailItem}};
+  s->tail->stopAllActions();
+  const SalonTail& tail = *s->animal().tail;
+  for (float angle : {0.0f, tail.swingA, tail.swingB}) {
+    s->tail->setRotation(angle);
+    ScenePictures shown(s, assetsDir());
+    for (const Button& b : buttons) {
+      const stage::Sprite* picture = pictureOfItem(b.item);
+      const auto entry = std::find_if(shown.shown().begin(), shown.shown().end(),
+                                      [&](const ScenePictures::Shown& e) { return e.sprite == picture; });
+      ASSERT_NE(entry, shown.shown().end()) << b.name;
+      const stage::Rect box = entry->worldBox;
+      int touching = 0;
+      for (float x = box.minX(); x <= box.maxX(); x += 2)
+        for (float y = box.minY(); y <= box.maxY(); y += 2) touching += shown.opaqueAt({x, y}, {s->tail}) ? 1 : 0;
+      EXPECT_EQ(touching, 0) << "the tail reaches into the " << b.name << " button at rotation " << angle;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SixSalons, SalonArtFit, testing::ValuesIn(kSalons), salonName);

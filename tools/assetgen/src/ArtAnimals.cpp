@@ -305,6 +305,44 @@ void drawBody(cairo_t* cr, const Asset& a) {
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
 }
 
+// A hippo's tail is a short stub with a dark bristly tip, close to the body: from the base (x, y) it
+// reaches about 50 out along (sx, sy) (each -1 or 1), drooping a little.
+void drawHippoStub(cairo_t* cr, double x, double y, double sx, double sy) {
+  const Palette& p = paletteOf(Species::Hippo);
+  const double tx = x + sx * 40, ty = y + sy * 30;
+  const double len = std::hypot(tx - x, ty - y), nx = -(ty - y) / len, ny = (tx - x) / len;
+  auto stub = [&] {
+    cairo_move_to(cr, x + nx * 14, y + ny * 14);
+    cairo_curve_to(cr, x + (tx - x) * 0.5 + nx * 12, y + (ty - y) * 0.5 + ny * 12 + 4, tx + nx * 8, ty + ny * 8,
+                   tx + nx * 8, ty + ny * 8);
+    cairo_arc_negative(cr, tx, ty, 8, std::atan2(ny, nx), std::atan2(ny, nx) - kPi);
+    cairo_curve_to(cr, tx - nx * 8, ty - ny * 8, x + (tx - x) * 0.5 - nx * 12, y + (ty - y) * 0.5 - ny * 12 + 4,
+                   x - nx * 14, y - ny * 14);
+    cairo_close_path(cr);
+  };
+  // the bristles first, so the stub's outline runs over their roots
+  const double ux = (tx - x) / len, uy = (ty - y) / len;
+  for (int k = -2; k <= 2; ++k) {
+    const double ang = std::atan2(uy, ux) + k * 0.38;
+    cairo_move_to(cr, tx - ux * 3, ty - uy * 3);
+    cairo_line_to(cr, tx + std::cos(ang) * 14, ty + std::sin(ang) * 14);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  strokeOnly(cr, kInk, 6.5);
+  for (int k = -2; k <= 2; ++k) {
+    const double ang = std::atan2(uy, ux) + k * 0.38;
+    cairo_move_to(cr, tx - ux * 3, ty - uy * 3);
+    cairo_line_to(cr, tx + std::cos(ang) * 13, ty + std::sin(ang) * 13);
+  }
+  strokeOnly(cr, p.dark.darker(0.35), 3);
+  stub();
+  ink(cr, p.main, 4);
+  // a soft fold where the stub meets the body
+  cairo_move_to(cr, x + ux * 10 + nx * 10, y + uy * 10 + ny * 10);
+  cairo_line_to(cr, x + ux * 10 - nx * 10, y + uy * 10 - ny * 10);
+  strokeOnly(cr, p.dark.alpha(0.5), 2.5);
+}
+
 void drawTailPicture(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const double w = a.width, h = a.height;
@@ -315,7 +353,11 @@ void drawTailPicture(cairo_t* cr, const Asset& a) {
   double tx = pivot == "bl" ? w - 26 : pivot == "tr" ? 44 : 26;
   double ty = pivot == "tr" ? h - 30 : 28;
   double mx = pivot == "bl" ? w * 0.25 : w * 0.75, my = pivot == "tr" ? h * 0.75 : h * 0.3;
-  double wd = s == Species::Tiger ? 22 : s == Species::Hippo ? 14 : 10;
+  if (s == Species::Hippo) {
+    drawHippoStub(cr, bx, by, pivot == "bl" ? 1 : -1, pivot == "tr" ? 1 : -1);
+    return;
+  }
+  double wd = s == Species::Tiger ? 22 : 10;
   drawTail(cr, s, bx, by, mx, my, tx, ty, wd);
 }
 

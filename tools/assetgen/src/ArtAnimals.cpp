@@ -511,26 +511,62 @@ void drawParticle(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const Palette& p = paletteOf(s);
   const double w = a.width, h = a.height;
-  // a few loose hairs from the comb: thin strands fanned from one point, each picture turned its own way
+  // a lock of the animal's own fur, combed off: a wisp or two in its colours (a feather for the duck), so
+  // wherever it falls it reads as the animal's hair; each picture turned its own way, and the lock fills most
+  // of the picture, since the particle's size sets how big it shows
   Rand rnd(a.name);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, a.index * 2 * kPi / 7 + rnd.uniform(-0.3, 0.3));
-  const Rgb hair = s == Species::Tiger && a.index % 2 ? p.dark.lighter(0.15) : p.main.darker(0.12);
-  for (int k = -1; k <= 1; ++k) {
-    double spread = k * 0.32;
-    cairo_move_to(cr, -w * 0.3, h * 0.08);
-    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
-                   h * (spread - 0.06) * 0.85);
+  const double u = std::min(w, h) * 0.84;  // turned any way, the lock stays inside the picture
+  const double outline = std::max(u * 0.04, 1.5);
+  Rgb fur = p.main;
+  if (s == Species::Giraffe && a.index % 2) fur = p.dark;
+  if (s == Species::Tiger && a.index % 3 == 2) fur = p.dark.lighter(0.1);
+  if (s == Species::Duck) {
+    auto vane = [&] {
+      cairo_move_to(cr, -u * 0.4, 0);
+      cairo_curve_to(cr, -u * 0.2, -u * 0.26, u * 0.25, -u * 0.2, u * 0.4, 0);
+      cairo_curve_to(cr, u * 0.25, u * 0.2, -u * 0.2, u * 0.26, -u * 0.4, 0);
+      cairo_close_path(cr);
+    };
+    vane();
+    ink(cr, fur, outline);
+    // the shaft and a notch or two in the vane
+    cairo_move_to(cr, -u * 0.46, u * 0.02);
+    cairo_curve_to(cr, -u * 0.1, -u * 0.02, u * 0.15, -u * 0.01, u * 0.36, 0);
+    strokeOnly(cr, fur.darker(0.3), outline * 0.8);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, u * 0.05, side * u * 0.17);
+      cairo_line_to(cr, -u * 0.04, side * u * 0.06);
+    }
+    strokeOnly(cr, kInk, outline * 0.7);
+    cairo_restore(cr);
+    return;
   }
-  strokeOnly(cr, kInk.alpha(0.55), 2.6);
-  for (int k = -1; k <= 1; ++k) {
-    double spread = k * 0.32;
-    cairo_move_to(cr, -w * 0.3, h * 0.08);
-    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
-                   h * (spread - 0.06) * 0.85);
-  }
-  strokeOnly(cr, hair, 1.4);
+  // one wavy wisp, blunt where the comb pulled it off and tapering to a point, and a thinner one beside it
+  auto wisp = [&](double sx, double dy) {
+    cairo_move_to(cr, -u * 0.4 * sx, -u * 0.09 + dy);
+    cairo_curve_to(cr, -u * 0.12 * sx, -u * 0.3 + dy, u * 0.14 * sx, u * 0.1 + dy, u * 0.44 * sx, -u * 0.1 + dy);
+    cairo_curve_to(cr, u * 0.12 * sx, u * 0.24 + dy, -u * 0.14 * sx, dy, -u * 0.4 * sx, u * 0.11 + dy);
+    cairo_close_path(cr);
+  };
+  auto both = [&] {
+    wisp(1, -u * 0.06);
+    wisp(0.75, u * 0.15);
+  };
+  both();
+  setColour(cr, kInk);
+  cairo_set_line_width(cr, outline * 2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  both();
+  fillOnly(cr, fur);
+  // a darker strand line along the big wisp
+  cairo_move_to(cr, -u * 0.3, -u * 0.07);
+  cairo_curve_to(cr, -u * 0.1, -u * 0.16, u * 0.1, u * 0.04, u * 0.3, -u * 0.08);
+  strokeOnly(cr, fur.darker(0.3).alpha(0.8), outline * 0.7);
   cairo_restore(cr);
 }
 

@@ -256,3 +256,22 @@ TEST(LayoutSizes, WhiteBrushShapesStandOutOnTheStripBehindThem) {
       lightest = std::max(lightest, luminance(&strip.rgba[(static_cast<std::size_t>(y) * strip.width + x) * 4]));
   EXPECT_GE((shape + 0.05) / (lightest + 0.05), 3.0) << "shape " << shape << ", strip up to " << lightest;
 }
+
+TEST(LayoutSizes, SalonFacesAndHairParticlesKeepTheirDrawingOffTheirEdges) {
+  // a lock of fur or a loose hair that runs into the picture's edge shows cut off straight; a face's neck
+  // runs out at the bottom, where the body carries it on
+  const auto pictures = matching(
+      "hairview_[a-z]+_(normal|eye_anim[a-z]*_?[0-9]|lips_animation_?[0-9])\\.png|"
+      "[a-z]+_hair_particle_[0-9]\\.png");
+  EXPECT_GT(pictures.size(), 40u);
+  for (const auto* a : pictures) {
+    SCOPED_TRACE(a->name);
+    Picture p = readPicture(builtPath(a->name));
+    ASSERT_TRUE(p.ok) << p.error;
+    const bool face = a->name.starts_with("hairview_");
+    int drawn = 0;
+    for (int x = 0; x < p.width; ++x) drawn += (p.alphaAt(x, 0) >= 128) + (!face && p.alphaAt(x, p.height - 1) >= 128);
+    for (int y = 0; y < p.height; ++y) drawn += (p.alphaAt(0, y) >= 128) + (p.alphaAt(p.width - 1, y) >= 128);
+    EXPECT_EQ(drawn, 0);
+  }
+}

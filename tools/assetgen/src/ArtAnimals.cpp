@@ -1,6 +1,7 @@
 // Animal pictures: portraits for the menus, the parts the bath and salon move, paws and nails.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "AnimalArt.h"
 #include "Art.h"
@@ -38,6 +39,77 @@ void card(cairo_t* cr, double w, double h, const Rgb& c) {
   strokeOnly(cr, kInk, 6);
   roundRectPath(cr, 20, 20, w - 40, h - 40, 30);
   strokeOnly(cr, hex("#ffffff").alpha(0.6), 4);
+}
+
+// Fur that the salon's tufts grow from: "hair=dx,dy;dx,dy" in design units from the picture's anchor (y up).
+// Each point gets a lock of fur from the head or torso (centre (fx, fy); `edge` tells how far its rim lies
+// along a unit direction, and the head or torso drawn later hides the lock's root): wide where it grows,
+// tapering to a round tip over the point, with a soft scalloped rim and strands along it, so it reads as
+// a mane, not a stalk. The tip reaches past the point by a margin, so the tuft always sits on fur.
+void drawHairLocks(cairo_t* cr, const Asset& a, double ax, double ay, double fx, double fy, const Rgb& fur,
+                   const std::function<double(double dx, double dy)>& edge) {
+  struct Lock {
+    double bx, by, tx, ty;  // root and tip centres
+  };
+  constexpr double kTip = 16, kRoot = 27;
+  std::vector<Lock> locks;
+  const std::string list = a.params.str("hair");
+  for (std::size_t at = 0; at < list.size();) {
+    std::size_t end = list.find(';', at);
+    if (end == std::string::npos) end = list.size();
+    const std::string one = list.substr(at, end - at);
+    at = end + 1;
+    const std::size_t comma = one.find(',');
+    if (comma == std::string::npos) continue;
+    const double px = ax + std::stod(one.substr(0, comma)), py = ay - std::stod(one.substr(comma + 1));
+    const double len = std::hypot(px - fx, py - fy);
+    if (len < 1) continue;
+    const double ux = (px - fx) / len, uy = (py - fy) / len;
+    const double tx = std::clamp(px - ux * 6, kTip + 4, a.width - kTip - 4);
+    const double ty = std::clamp(py - uy * 6, kTip + 4, a.height - kTip - 4);
+    const double root = std::min(edge(ux, uy) * 0.75, std::hypot(tx - fx, ty - fy));
+    locks.push_back({fx + ux * root, fy + uy * root, tx, ty});
+  }
+  // the lock as round dabs along its length (radius tapering root to tip) and small bumps along its rim
+  auto dabs = [&](const Lock& l, double grow) {
+    const double len = std::hypot(l.tx - l.bx, l.ty - l.by);
+    const int n = std::max(1, static_cast<int>(len / 4));
+    const double nx = len > 0 ? -(l.ty - l.by) / len : 0, ny = len > 0 ? (l.tx - l.bx) / len : 0;
+    for (int k = 0; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n, r = kRoot + (kTip - kRoot) * t;
+      const double x = l.bx + (l.tx - l.bx) * t, y = l.by + (l.ty - l.by) * t;
+      circlePath(cr, x, y, r + grow);
+      if (k % 3 == 0)
+        for (int side = -1; side <= 1; side += 2)
+          circlePath(cr, x + side * nx * (r - 4), y + side * ny * (r - 4), 7 + grow);
+    }
+    for (int k = 0; k < 5; ++k) {
+      const double ang = std::atan2(l.ty - l.by, l.tx - l.bx) + (k - 2) * 0.55;
+      circlePath(cr, l.tx + std::cos(ang) * (kTip - 4), l.ty + std::sin(ang) * (kTip - 4), 7 + grow);
+    }
+  };
+  for (const Lock& l : locks) {
+    dabs(l, 3.5);
+    fillOnly(cr, kInk);
+  }
+  for (const Lock& l : locks) {
+    dabs(l, 0);
+    fillOnly(cr, fur);
+  }
+  // strands run from the root out to the tip
+  for (const Lock& l : locks) {
+    const double len = std::hypot(l.tx - l.bx, l.ty - l.by);
+    if (len < 1) continue;
+    const double nx = -(l.ty - l.by) / len, ny = (l.tx - l.bx) / len;
+    for (int k = -1; k <= 1; ++k) {
+      const double off = k * kTip * 0.45;
+      cairo_move_to(cr, l.bx + nx * off * 1.4, l.by + ny * off * 1.4);
+      cairo_curve_to(cr, l.bx + (l.tx - l.bx) * 0.5 + nx * (off + 5), l.by + (l.ty - l.by) * 0.5 + ny * (off + 5),
+                     l.tx + nx * off * 0.6, l.ty + ny * off * 0.6, l.tx + (l.tx - l.bx) / len * 6 + nx * off * 0.5,
+                     l.ty + (l.ty - l.by) / len * 6 + ny * off * 0.5);
+      strokeOnly(cr, fur.darker(0.22).alpha(0.75), 2.2);
+    }
+  }
 }
 
 Rgb cardColour(Species s) {
@@ -103,10 +175,12 @@ void drawFace(cairo_t* cr, const Asset& a) {
   Mouth mouth = Mouth::Smile;
   if (a.params.str("frames") == "eye") eyes = eyeFrame(a);
   if (a.params.str("frames") == "lips") mouth = lipsFrame(a);
-  const double r = std::min(w / (2 * headHalfWidth(s)), h * 0.34) * 0.95;
+  // a picture grown for fur locks keeps the head, in size and height, of the picture size it names
+  const Point box = a.params.point("headbox", {w, h});
+  const double r = std::min(box.x / (2 * headHalfWidth(s)), box.y * 0.34) * 0.95;
   // the head sits where the scene expects it: "lift" above the picture's bottom-centre anchor
   const double reach = s == Species::Giraffe ? 1.5 : s == Species::Duck ? 1.52 : 1.36;  // ears, horns, feathers
-  double cy = std::clamp(h - a.params.num("lift", h * 0.6), r * reach, h - r - 10);
+  double cy = std::clamp(box.y - a.params.num("lift", box.y * 0.6), r * reach, box.y - r - 10) + (h - box.y);
   const double cx = w / 2;
   // the neck runs down to the anchor, where the body picture carries it on at the same width; its outline fades
   // out over the last stretch, so it melts into the chest wherever the torso lies under it
@@ -151,6 +225,7 @@ void drawFace(cairo_t* cr, const Asset& a) {
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   cairo_pattern_destroy(fade);
+  drawHairLocks(cr, a, w / 2, h, cx, cy, p.main, [r](double, double) { return r; });
   drawHead(cr, s, cx, cy, r, eyes, mouth);
 }
 
@@ -208,6 +283,8 @@ void drawBody(cairo_t* cr, const Asset& a) {
   if (!onChest) neckColumn(cy, false);
   const double legW = rx * 0.36;
   for (int side = -1; side <= 1; side += 2) drawLeg(cr, s, cx + side * rx * 0.5, cy + ry * 0.4, h - 4, legW);
+  drawHairLocks(cr, a, w / 2, h / 2, cx, cy, p.main,
+                [rx, ry](double dx, double dy) { return 1 / std::sqrt(dx * dx / (rx * rx) + dy * dy / (ry * ry)); });
   drawTorso(cr, s, cx, cy, rx, ry);
   if (onChest) {
     neckColumn(neck.y + j * 1.1, true);
@@ -228,6 +305,44 @@ void drawBody(cairo_t* cr, const Asset& a) {
     drawArm(cr, s, cx + side * rx * 0.75, cy - ry * 0.35, cx + side * rx * 0.9, cy + ry * 0.45, armW);
 }
 
+// A hippo's tail is a short stub with a dark bristly tip, close to the body: from the base (x, y) it
+// reaches about 50 out along (sx, sy) (each -1 or 1), drooping a little.
+void drawHippoStub(cairo_t* cr, double x, double y, double sx, double sy) {
+  const Palette& p = paletteOf(Species::Hippo);
+  const double tx = x + sx * 40, ty = y + sy * 30;
+  const double len = std::hypot(tx - x, ty - y), nx = -(ty - y) / len, ny = (tx - x) / len;
+  auto stub = [&] {
+    cairo_move_to(cr, x + nx * 14, y + ny * 14);
+    cairo_curve_to(cr, x + (tx - x) * 0.5 + nx * 12, y + (ty - y) * 0.5 + ny * 12 + 4, tx + nx * 8, ty + ny * 8,
+                   tx + nx * 8, ty + ny * 8);
+    cairo_arc_negative(cr, tx, ty, 8, std::atan2(ny, nx), std::atan2(ny, nx) - kPi);
+    cairo_curve_to(cr, tx - nx * 8, ty - ny * 8, x + (tx - x) * 0.5 - nx * 12, y + (ty - y) * 0.5 - ny * 12 + 4,
+                   x - nx * 14, y - ny * 14);
+    cairo_close_path(cr);
+  };
+  // the bristles first, so the stub's outline runs over their roots
+  const double ux = (tx - x) / len, uy = (ty - y) / len;
+  for (int k = -2; k <= 2; ++k) {
+    const double ang = std::atan2(uy, ux) + k * 0.38;
+    cairo_move_to(cr, tx - ux * 3, ty - uy * 3);
+    cairo_line_to(cr, tx + std::cos(ang) * 14, ty + std::sin(ang) * 14);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  strokeOnly(cr, kInk, 6.5);
+  for (int k = -2; k <= 2; ++k) {
+    const double ang = std::atan2(uy, ux) + k * 0.38;
+    cairo_move_to(cr, tx - ux * 3, ty - uy * 3);
+    cairo_line_to(cr, tx + std::cos(ang) * 13, ty + std::sin(ang) * 13);
+  }
+  strokeOnly(cr, p.dark.darker(0.35), 3);
+  stub();
+  ink(cr, p.main, 4);
+  // a soft fold where the stub meets the body
+  cairo_move_to(cr, x + ux * 10 + nx * 10, y + uy * 10 + ny * 10);
+  cairo_line_to(cr, x + ux * 10 - nx * 10, y + uy * 10 - ny * 10);
+  strokeOnly(cr, p.dark.alpha(0.5), 2.5);
+}
+
 void drawTailPicture(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const double w = a.width, h = a.height;
@@ -238,7 +353,11 @@ void drawTailPicture(cairo_t* cr, const Asset& a) {
   double tx = pivot == "bl" ? w - 26 : pivot == "tr" ? 44 : 26;
   double ty = pivot == "tr" ? h - 30 : 28;
   double mx = pivot == "bl" ? w * 0.25 : w * 0.75, my = pivot == "tr" ? h * 0.75 : h * 0.3;
-  double wd = s == Species::Tiger ? 22 : s == Species::Hippo ? 14 : 10;
+  if (s == Species::Hippo) {
+    drawHippoStub(cr, bx, by, pivot == "bl" ? 1 : -1, pivot == "tr" ? 1 : -1);
+    return;
+  }
+  double wd = s == Species::Tiger ? 22 : 10;
   drawTail(cr, s, bx, by, mx, my, tx, ty, wd);
 }
 
@@ -392,26 +511,62 @@ void drawParticle(cairo_t* cr, const Asset& a) {
   Species s = speciesOf(a.params.str("animal"));
   const Palette& p = paletteOf(s);
   const double w = a.width, h = a.height;
-  // a few loose hairs from the comb: thin strands fanned from one point, each picture turned its own way
+  // a lock of the animal's own fur, combed off: a wisp or two in its colours (a feather for the duck), so
+  // wherever it falls it reads as the animal's hair; each picture turned its own way, and the lock fills most
+  // of the picture, since the particle's size sets how big it shows
   Rand rnd(a.name);
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, a.index * 2 * kPi / 7 + rnd.uniform(-0.3, 0.3));
-  const Rgb hair = s == Species::Tiger && a.index % 2 ? p.dark.lighter(0.15) : p.main.darker(0.12);
-  for (int k = -1; k <= 1; ++k) {
-    double spread = k * 0.32;
-    cairo_move_to(cr, -w * 0.3, h * 0.08);
-    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
-                   h * (spread - 0.06) * 0.85);
+  const double u = std::min(w, h) * 0.84;  // turned any way, the lock stays inside the picture
+  const double outline = std::max(u * 0.04, 1.5);
+  Rgb fur = p.main;
+  if (s == Species::Giraffe && a.index % 2) fur = p.dark;
+  if (s == Species::Tiger && a.index % 3 == 2) fur = p.dark.lighter(0.1);
+  if (s == Species::Duck) {
+    auto vane = [&] {
+      cairo_move_to(cr, -u * 0.4, 0);
+      cairo_curve_to(cr, -u * 0.2, -u * 0.26, u * 0.25, -u * 0.2, u * 0.4, 0);
+      cairo_curve_to(cr, u * 0.25, u * 0.2, -u * 0.2, u * 0.26, -u * 0.4, 0);
+      cairo_close_path(cr);
+    };
+    vane();
+    ink(cr, fur, outline);
+    // the shaft and a notch or two in the vane
+    cairo_move_to(cr, -u * 0.46, u * 0.02);
+    cairo_curve_to(cr, -u * 0.1, -u * 0.02, u * 0.15, -u * 0.01, u * 0.36, 0);
+    strokeOnly(cr, fur.darker(0.3), outline * 0.8);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, u * 0.05, side * u * 0.17);
+      cairo_line_to(cr, -u * 0.04, side * u * 0.06);
+    }
+    strokeOnly(cr, kInk, outline * 0.7);
+    cairo_restore(cr);
+    return;
   }
-  strokeOnly(cr, kInk.alpha(0.55), 2.6);
-  for (int k = -1; k <= 1; ++k) {
-    double spread = k * 0.32;
-    cairo_move_to(cr, -w * 0.3, h * 0.08);
-    cairo_curve_to(cr, -w * 0.05, h * (0.04 + spread * 0.25), w * 0.1, h * spread * 0.85, w * 0.32,
-                   h * (spread - 0.06) * 0.85);
-  }
-  strokeOnly(cr, hair, 1.4);
+  // one wavy wisp, blunt where the comb pulled it off and tapering to a point, and a thinner one beside it
+  auto wisp = [&](double sx, double dy) {
+    cairo_move_to(cr, -u * 0.4 * sx, -u * 0.09 + dy);
+    cairo_curve_to(cr, -u * 0.12 * sx, -u * 0.3 + dy, u * 0.14 * sx, u * 0.1 + dy, u * 0.44 * sx, -u * 0.1 + dy);
+    cairo_curve_to(cr, u * 0.12 * sx, u * 0.24 + dy, -u * 0.14 * sx, dy, -u * 0.4 * sx, u * 0.11 + dy);
+    cairo_close_path(cr);
+  };
+  auto both = [&] {
+    wisp(1, -u * 0.06);
+    wisp(0.75, u * 0.15);
+  };
+  both();
+  setColour(cr, kInk);
+  cairo_set_line_width(cr, outline * 2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  both();
+  fillOnly(cr, fur);
+  // a darker strand line along the big wisp
+  cairo_move_to(cr, -u * 0.3, -u * 0.07);
+  cairo_curve_to(cr, -u * 0.1, -u * 0.16, u * 0.1, u * 0.04, u * 0.3, -u * 0.08);
+  strokeOnly(cr, fur.darker(0.3).alpha(0.8), outline * 0.7);
   cairo_restore(cr);
 }
 

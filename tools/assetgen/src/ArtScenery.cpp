@@ -267,32 +267,37 @@ void drawFootpath(cairo_t* cr, const Asset& a) {
 }
 
 void drawTub(cairo_t* cr, const Asset& a) {
-  const double w = a.width, h = a.height;
+  const double h = a.height;
   const std::string part = a.params.str("part");
-  // the rim of the front sits 130 below the picture's top; the rain falls behind it
-  const double rim = 130;
+  // the rim of the front sits 130 below the picture's top; the rain falls behind it. The tub keeps clear of
+  // the tool column on the left and the folded-out option column on the right: its walls stand between
+  // x 80 and 630 of the picture (the scene centres it at x 384, 24 from the screen's left edge)
+  const double rim = 130, left = 80, right = 630, mid = (left + right) / 2, half = (right - left) / 2;
   if (part == "back") {
-    ellipsePath(cr, w / 2, rim, w / 2 - 20, 42);
+    ellipsePath(cr, mid, rim, half - 6, 42);
     ink(cr, hex("#ffffff"), 6);
-    ellipsePath(cr, w / 2, rim + 6, w / 2 - 44, 30);
+    ellipsePath(cr, mid, rim + 6, half - 30, 30);
     fillOnly(cr, hex("#cfeaf8"));
   } else if (part == "water") {
-    ellipsePath(cr, w / 2, 50, w / 2 - 10, 30);
+    // the water picture is centred 2 right of the tub, 56 from the screen's left edge
+    const double wl = left - 30, wr = right - 34;
+    ellipsePath(cr, (wl + wr) / 2, 50, (wr - wl) / 2, 30);
     ink(cr, hex("#8fd6ff").alpha(0.95), 4);
-    cairo_rectangle(cr, 10, 50, w - 20, h - 60);
+    cairo_rectangle(cr, wl, 50, wr - wl, h - 60);
     fillOnly(cr, hex("#8fd6ff").alpha(0.95));
     Rand rnd(a.name);
     for (int i = 0; i < 26; ++i) {
-      circlePath(cr, rnd.uniform(20, w - 20), rnd.uniform(20, 70), rnd.uniform(8, 22));
+      circlePath(cr, rnd.uniform(wl + 10, wr - 10), rnd.uniform(20, 70), rnd.uniform(8, 22));
       ink(cr, hex("#ffffff"), 2.5);
     }
   } else {
     // the front wall of the tub, with its feet
-    cairo_move_to(cr, 14, rim);
-    cairo_line_to(cr, w - 14, rim);
-    cairo_curve_to(cr, w - 20, h - 40, w - 80, h - 34, w - 110, h - 34);
-    cairo_line_to(cr, 110, h - 34);
-    cairo_curve_to(cr, 80, h - 34, 20, h - 40, 14, rim);
+    const double l = left + 6, r = right - 6;
+    cairo_move_to(cr, l, rim);
+    cairo_line_to(cr, r, rim);
+    cairo_curve_to(cr, r - 6, h - 40, r - 60, h - 34, r - 90, h - 34);
+    cairo_line_to(cr, l + 90, h - 34);
+    cairo_curve_to(cr, l + 60, h - 34, l + 6, h - 40, l, rim);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, rim, 0, h);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
@@ -301,10 +306,10 @@ void drawTub(cairo_t* cr, const Asset& a) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     strokeOnly(cr, kInk, 6);
-    roundRectPath(cr, 4, rim - 16, w - 8, 32, 16);
+    roundRectPath(cr, left, rim - 16, right - left, 32, 16);
     ink(cr, hex("#ffffff"), 6);
     for (int side = -1; side <= 1; side += 2) {
-      double x = w / 2 + side * (w / 2 - 150);
+      double x = mid + side * (half - 120);
       cairo_move_to(cr, x - 24, h - 36);
       cairo_line_to(cr, x + 24, h - 36);
       cairo_line_to(cr, x + side * 16, h - 4);
@@ -313,7 +318,7 @@ void drawTub(cairo_t* cr, const Asset& a) {
       ink(cr, hex("#ffcc33"), 4);
     }
     for (int i = 0; i < 3; ++i) {
-      circlePath(cr, w * 0.3 + i * w * 0.2, rim + 80 + (i % 2) * 20, 20);
+      circlePath(cr, mid + (i - 1) * half * 0.55, rim + 80 + (i % 2) * 20, 20);
       ink(cr, hex("#ff9ad0"), 3);
     }
   }

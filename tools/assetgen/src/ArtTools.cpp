@@ -12,12 +12,14 @@ void drawBubble(cairo_t* cr, const Asset& a) {
     // a puff of lather: one soft outline round the lumps (stroked first, filled over), so that many puffs
     // heaped on the fur read as one foam rather than a pile of rings
     const double s = std::min(w, h);
-    const double c[][3] = {{0.5, 0.58, 0.3}, {0.27, 0.5, 0.2}, {0.73, 0.48, 0.21}, {0.46, 0.3, 0.2}, {0.66, 0.3, 0.14}};
+    // big lumps that fill the picture, so a heap of full puffs is one thick, solid lather
+    const double c[][3] = {{0.5, 0.56, 0.3},  {0.25, 0.52, 0.22}, {0.75, 0.5, 0.22},
+                           {0.42, 0.3, 0.23}, {0.64, 0.3, 0.2},   {0.5, 0.76, 0.2}};
     auto lumps = [&] {
       for (auto& b : c) circlePath(cr, w * b[0], h * b[1], s * b[2]);
     };
     lumps();
-    strokeOnly(cr, hex("#8cc4e8"), 3);
+    strokeOnly(cr, hex("#7fb0d8"), 4);
     lumps();
     fillOnly(cr, hex("#ffffff"));
     // a touch of blue shade low down and one tiny bubble shining in it
@@ -240,35 +242,42 @@ void drawComb(cairo_t* cr, const Asset& a) {
 
 void drawScissors(cairo_t* cr, const Asset& a) {
   const double w = a.width, h = a.height;
-  // blades up and to the right (the cutting tip is where the scene probes), finger rings down-left;
-  // frame 1 open, frame 2 shut
-  const double open = a.index == 1 ? 0.32 : 0.04;
-  const double px = w * 0.45, py = h * 0.55;
+  // The salon holds the scissors by the rings at the anchor (0.3, 0.2) and cuts 90 right of and 155 above
+  // it: the blades run along that line and the cutting point sits between their tips. Frame 1 open,
+  // frame 2 shut.
+  const double ax = w * 0.3, ay = h * 0.8, dx = 90, dy = -155;
+  const double len = std::hypot(dx, dy);
+  const double open = a.index == 1 ? 0.2 : 0.03;
+  cairo_save(cr);
+  cairo_translate(cr, ax + dx * 0.42, ay + dy * 0.42);  // the pivot
+  cairo_rotate(cr, std::atan2(dy, dx));                 // the blades' line is +x from here
+  const double blade = len * 0.68;                      // the tips stand a little beyond the cutting point
   for (int side = -1; side <= 1; side += 2) {
     cairo_save(cr);
-    cairo_translate(cr, px, py);
     cairo_rotate(cr, side * open);
-    cairo_move_to(cr, -8, 0);
-    cairo_line_to(cr, w * 0.06 * side, -h * 0.52);
-    cairo_line_to(cr, 10, 0);
+    cairo_move_to(cr, -6, -side * 9);
+    cairo_curve_to(cr, blade * 0.5, -side * 11, blade * 0.85, -side * 6, blade, 0);
+    cairo_line_to(cr, 0, side * 3);
     cairo_close_path(cr);
-    ink(cr, hex("#e0e8f0"), 4);
-    cairo_move_to(cr, 0, 4);
-    cairo_line_to(cr, -side * w * 0.2, h * 0.26);
-    strokeOnly(cr, kInk, 14);
-    cairo_move_to(cr, 0, 4);
-    cairo_line_to(cr, -side * w * 0.2, h * 0.26);
-    strokeOnly(cr, hex("#ff6fa8"), 8);
-    circlePath(cr, -side * w * 0.24, h * 0.34, w * 0.13);
+    ink(cr, hex("#e0e8f0"), 3.5);
+    const double hx = -len * 0.34, hy = side * 16;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, hx, hy);
+    strokeOnly(cr, kInk, 13);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, hx, hy);
+    strokeOnly(cr, hex("#ff6fa8"), 7);
+    circlePath(cr, hx - 14, hy + side * 8, 18);
     ink(cr, hex("#ff6fa8"), 4);
-    circlePath(cr, -side * w * 0.24, h * 0.34, w * 0.07);
+    circlePath(cr, hx - 14, hy + side * 8, 10);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_restore(cr);
   }
-  circlePath(cr, px, py, 6);
+  circlePath(cr, 0, 0, 6);
   ink(cr, hex("#ffd24a"), 2.5);
+  cairo_restore(cr);
 }
 
 void drawClipper(cairo_t* cr, const Asset& a) {

@@ -155,6 +155,7 @@ void Director::drawFrame(float dt) {
   applyPendingScene();
   drawScene();
   AutoreleasePool::instance().drain();
+  TextureCache::instance().trim();  // pictures of a scene just let go
 }
 
 void Director::resetForTests() {

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -12,7 +15,15 @@
 namespace stage {
 
 TextureCache& TextureCache::instance() {
-  static TextureCache* c = new TextureCache();
+  static TextureCache* c = [] {
+#ifdef __GLIBC__
+    // Pictures, and the driver's copies of them, are large blocks that come and go with scenes. A
+    // fixed threshold puts every such block in its own mapping, given back to the system when freed;
+    // glibc's moving threshold would put them in the heap, whose freed middle the process keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    return new TextureCache();
+  }();
   return *c;
 }
 

@@ -334,7 +334,12 @@ void GlesRenderer::flush() {
   runs_.clear();
 }
 
-void GlesRenderer::endFrame() { flush(); }
+void GlesRenderer::endFrame() {
+  flush();
+  // Hands the frame to the rasteriser now, as a swap would: a host that never swaps (headless) would
+  // otherwise pile frame upon frame into the driver's bins, with every texture they use kept alive.
+  if (ok_) glFlush();
+}
 
 std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int height) {
   makeCurrent();

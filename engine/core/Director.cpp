@@ -152,6 +152,7 @@ void Director::drawFrame(float dt) {
     actions_->update(dt);
     scheduler_->update(dt);
   }
+  TextureCache::instance().trim();  // the pictures let go since the last frame
   const auto hooks = hooks_;  // a hook may add hooks (they run from the next frame) or remove them
   for (auto& h : hooks)
     if (!h->removed) h->fn();

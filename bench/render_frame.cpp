@@ -29,6 +29,11 @@ namespace {
 
 constexpr int kW = 768, kH = 1024, kDrops = 500, kFoam = 100;
 
+// Where pixel (x, y) of a picture `width` wide starts in its RGBA bytes.
+std::size_t at(int x, int y, int width) {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
 struct Picture {
   int w, h;
   std::vector<std::uint8_t> px;  // premultiplied RGBA, top row first
@@ -38,7 +43,7 @@ Picture background() {
   Picture p{kW, kH, std::vector<std::uint8_t>(static_cast<std::size_t>(kW) * kH * 4)};
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      std::uint8_t* q = &p.px[(static_cast<std::size_t>(y) * kW + x) * 4];
+      std::uint8_t* q = &p.px[at(x, y, kW)];
       q[0] = static_cast<std::uint8_t>(120 + x % 64), q[1] = static_cast<std::uint8_t>(170 + y % 48), q[2] = 230,
       q[3] = 255;
     }
@@ -47,13 +52,13 @@ Picture background() {
 
 // A soft disc of colour (r, g, b) and peak alpha a, premultiplied.
 Picture disc(int size, int r, int g, int b, int a) {
-  Picture p{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
-  const float c = (size - 1) / 2.0f;
+  Picture p{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)};
+  const float c = static_cast<float>(size - 1) / 2.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float d = std::hypot(x - c, y - c) / c;
-      const int alpha = d >= 1 ? 0 : static_cast<int>(a * (1 - d * d));
-      std::uint8_t* q = &p.px[(static_cast<std::size_t>(y) * size + x) * 4];
+      const float d = std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) / c;
+      const int alpha = d >= 1 ? 0 : static_cast<int>(static_cast<float>(a) * (1 - d * d));
+      std::uint8_t* q = &p.px[at(x, y, size)];
       q[0] = static_cast<std::uint8_t>(r * alpha / 255), q[1] = static_cast<std::uint8_t>(g * alpha / 255);
       q[2] = static_cast<std::uint8_t>(b * alpha / 255), q[3] = static_cast<std::uint8_t>(alpha);
     }
@@ -70,13 +75,14 @@ std::vector<Placed> layout(int frame, int dropSize, int foamSize) {
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFF; };
   for (int i = 0; i < kDrops; ++i) {
     const float x = static_cast<float>(next() % kW), y0 = static_cast<float>(next() % kH);
-    out.push_back({x, std::fmod(y0 + kH - frame * 7.0f, static_cast<float>(kH)), static_cast<float>(dropSize),
-                   static_cast<float>(dropSize), static_cast<float>((i * 13 + frame) % 360)});
+    out.push_back({x, std::fmod(y0 + kH - static_cast<float>(frame) * 7.0f, static_cast<float>(kH)),
+                   static_cast<float>(dropSize), static_cast<float>(dropSize),
+                   static_cast<float>((i * 13 + frame) % 360)});
   }
   for (int i = 0; i < kFoam; ++i) {
     const float x = static_cast<float>(next() % kW), y = static_cast<float>(next() % kH);
-    out.push_back({std::fmod(x + frame * 0.5f, static_cast<float>(kW)), y, static_cast<float>(foamSize),
-                   static_cast<float>(foamSize), 0});
+    out.push_back({std::fmod(x + static_cast<float>(frame) * 0.5f, static_cast<float>(kW)), y,
+                   static_cast<float>(foamSize), static_cast<float>(foamSize), 0});
   }
   return out;
 }
@@ -144,7 +150,7 @@ struct Ours {
     const stage::Quad back = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
     renderer->drawQuads(bg.get(), stage::BlendFunc::premultiplied(), &back, 1);
     for (int i = 0; i < kDrops + kFoam; ++i) {
-      const stage::Quad q = quadOf(placed[i], 255);
+      const stage::Quad q = quadOf(placed[static_cast<std::size_t>(i)], 255);
       renderer->drawQuads(i < kDrops ? drop.get() : foam.get(), stage::BlendFunc::premultiplied(), &q, 1);
     }
   }
@@ -239,7 +245,7 @@ void BM_SdlRenderer(benchmark::State& state) {
     SDL_RenderClear(r);
     SDL_RenderCopyF(r, bg, nullptr, nullptr);
     for (int i = 0; i < kDrops + kFoam; ++i) {
-      const Placed& s = placed[i];
+      const Placed& s = placed[static_cast<std::size_t>(i)];
       const SDL_FRect dst{s.x - s.w / 2, kH - s.y - s.h / 2, s.w, s.h};  // SDL's y runs down
       SDL_RenderCopyExF(r, i < kDrops ? drop : foam, nullptr, &dst, s.degrees, nullptr, SDL_FLIP_NONE);
     }
@@ -328,7 +334,7 @@ void BM_NaiveGlLoop(benchmark::State& state) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     drawOne(bg, {kW / 2.0f, kH / 2.0f, kW, kH, 0});
-    for (int i = 0; i < kDrops + kFoam; ++i) drawOne(i < kDrops ? drop : foam, placed[i]);
+    for (int i = 0; i < kDrops + kFoam; ++i) drawOne(i < kDrops ? drop : foam, placed[static_cast<std::size_t>(i)]);
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
   report(state, "naive", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
@@ -379,7 +385,8 @@ struct Photo {
     std::vector<std::uint8_t> row(kW * 3);
     for (int y = 0; y < kH; ++y) {
       for (int x = 0; x < kW; ++x)
-        for (int c = 0; c < 3; ++c) row[x * 3 + c] = rgba[(static_cast<std::size_t>(y) * kW + x) * 4 + c];
+        for (int c = 0; c < 3; ++c)
+          row[static_cast<std::size_t>(x * 3 + c)] = rgba[at(x, y, kW) + static_cast<std::size_t>(c)];
       png_write_row(p, row.data());
     }
     png_write_end(p, nullptr);

@@ -41,7 +41,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Factory = stage::Scene* (*)();
-constexpr float kFrameBudgetMs = 1000.0f / 60;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 zumiko::ScriptRunner* runner = nullptr;
 

@@ -8,6 +8,14 @@ if(ZUMIKO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(zumiko_warnings INTERFACE -Wno-maybe-uninitialized)
 endif()
 
+# The stricter set for code that is clean under it: shadowed names, narrowing and sign-changing
+# conversions, float silently widened to double, C casts and virtuals overridden without `override`.
+# Still errors, through zumiko_warnings.
+add_library(zumiko_strict_warnings INTERFACE)
+target_link_libraries(zumiko_strict_warnings INTERFACE zumiko_warnings)
+target_compile_options(zumiko_strict_warnings INTERFACE -Wshadow -Wconversion -Wsign-conversion -Wdouble-promotion
+                                                        -Wold-style-cast -Wsuggest-override)
+
 # A library made of every .cpp under DIR (new files are picked up on the next build).
 function(zumiko_glob_sources out)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${ARGN})

@@ -38,7 +38,8 @@ bool DesktopWindow::open(std::string& error) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
     // Leave room for the title bar; keep the 3:4 shape.
-    const float scale = std::min(1.0f, std::min(usable.h * 0.92f / 1024.0f, usable.w * 0.92f / 768.0f));
+    const float usableW = static_cast<float>(usable.w), usableH = static_cast<float>(usable.h);
+    const float scale = std::min(1.0f, std::min(usableH * 0.92f / 1024.0f, usableW * 0.92f / 768.0f));
     w = std::max(96, static_cast<int>(768 * scale));
     h = std::max(128, static_cast<int>(1024 * scale));
   }
@@ -83,8 +84,8 @@ void DesktopWindow::toSurface(int wx, int wy, float& sx, float& sy) const {
   int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   drawableSize(dw, dh);
-  sx = static_cast<float>(wx) * dw / std::max(1, ww);
-  sy = static_cast<float>(wy) * dh / std::max(1, wh);
+  sx = static_cast<float>(wx) * static_cast<float>(dw) / static_cast<float>(std::max(1, ww));
+  sy = static_cast<float>(wy) * static_cast<float>(dh) / static_cast<float>(std::max(1, wh));
 }
 
 void DesktopWindow::swap() { SDL_GL_SwapWindow(window_); }

@@ -21,7 +21,8 @@ inline std::vector<PathPoint> strokePoints(const std::vector<PathPoint>& path, i
   if (path.empty() || moves < 1) return out;
   std::vector<double> at(path.size(), 0.0);  // length from the start to each point
   for (std::size_t i = 1; i < path.size(); ++i)
-    at[i] = at[i - 1] + std::hypot(double(path[i].x) - path[i - 1].x, double(path[i].y) - path[i - 1].y);
+    at[i] =
+        at[i - 1] + std::hypot(double(path[i].x) - double(path[i - 1].x), double(path[i].y) - double(path[i - 1].y));
   const double total = at.back();
   std::size_t segment = 1;
   for (int k = 0; k < moves; ++k) {
@@ -36,11 +37,10 @@ inline std::vector<PathPoint> strokePoints(const std::vector<PathPoint>& path, i
     }
     const double d = total * k / (moves - 1);
     while (segment + 1 < path.size() && at[segment] < d) ++segment;
-    const PathPoint a = path[segment - 1], b = path[segment];
+    const double ax = path[segment - 1].x, ay = path[segment - 1].y, bx = path[segment].x, by = path[segment].y;
     const double length = at[segment] - at[segment - 1];
     const double t = length > 0 ? (d - at[segment - 1]) / length : 0.0;
-    out.push_back(
-        {static_cast<float>(a.x + (double(b.x) - a.x) * t), static_cast<float>(a.y + (double(b.y) - a.y) * t)});
+    out.push_back({static_cast<float>(ax + (bx - ax) * t), static_cast<float>(ay + (by - ay) * t)});
   }
   return out;
 }
@@ -52,14 +52,14 @@ inline std::vector<PathPoint> strokePoints(const std::vector<PathPoint>& path, i
 inline std::vector<PathPoint> rubPoints(PathPoint from, PathPoint to, float swing, float period, int moves) {
   constexpr double kTwoPi = 6.283185307179586;
   std::vector<PathPoint> out;
-  const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  const double fromX = from.x, fromY = from.y;
+  const double dx = double(to.x) - fromX, dy = double(to.y) - fromY;
   const double length = std::hypot(dx, dy);
   const double sideX = length > 0 ? dy / length : 1.0, sideY = length > 0 ? -dx / length : 0.0;
   for (int k = 0; k < moves; ++k) {
     const double t = moves > 1 ? double(k) / (moves - 1) : 0.0;
-    const double off = swing * std::sin(kTwoPi * k / period);
-    out.push_back(
-        {static_cast<float>(from.x + dx * t + sideX * off), static_cast<float>(from.y + dy * t + sideY * off)});
+    const double off = double(swing) * std::sin(kTwoPi * k / double(period));
+    out.push_back({static_cast<float>(fromX + dx * t + sideX * off), static_cast<float>(fromY + dy * t + sideY * off)});
   }
   return out;
 }

@@ -272,18 +272,18 @@ ScriptResult ScriptRunner::runLine(const std::string& line, const std::string& f
     initRenderer(width_, height_);
   } else if (verb == "shot") {
     if (w.size() != 2) return malformed(where, "usage: shot FILE.png");
-    std::filesystem::path file(w[1]);
-    if (file.is_relative() && !shotDir_.empty()) file = std::filesystem::path(shotDir_) / file;
+    std::filesystem::path shot(w[1]);
+    if (shot.is_relative() && !shotDir_.empty()) shot = std::filesystem::path(shotDir_) / shot;
     int fw = 0, fh = 0;
     const auto pixels = stage::Director::instance().renderer().readFrame(fw, fh);
     if (pixels.empty()) {
-      stage::log("shot %s: no renderer is present, nothing written", file.string().c_str());
+      stage::log("shot %s: no renderer is present, nothing written", shot.string().c_str());
     } else {
       std::error_code ec;
-      if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+      if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ec);
       std::string error;
-      if (!stage::Image::savePngRgb(file.string(), fw, fh, pixels, &error))
-        return {2, where + ": cannot write " + file.string() + ": " + error};
+      if (!stage::Image::savePngRgb(shot.string(), fw, fh, pixels, &error))
+        return {2, where + ": cannot write " + shot.string() + ": " + error};
     }
   } else if (verb == "expect-scene") {
     if (w.size() != 2) return malformed(where, "usage: expect-scene NAME");

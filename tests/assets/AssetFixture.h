@@ -18,7 +18,11 @@ struct Picture {
   std::string error;
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;  // top row first
-  std::uint8_t alphaAt(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+  // Where pixel (x, y) starts in rgba.
+  std::size_t at(int x, int y) const {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  }
+  std::uint8_t alphaAt(int x, int y) const { return rgba[at(x, y) + 3]; }
 };
 Picture readPicture(const std::string& path);
 

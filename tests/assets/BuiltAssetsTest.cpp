@@ -99,8 +99,8 @@ double peakDb(const std::vector<float>& s) {
 
 double rmsDb(const std::vector<float>& s) {
   double sum = 0;
-  for (float v : s) sum += double(v) * v;
-  return 10 * std::log10(std::max(sum / std::max<std::size_t>(s.size(), 1), 1e-18));
+  for (float v : s) sum += double(v) * double(v);
+  return 10 * std::log10(std::max(sum / static_cast<double>(std::max<std::size_t>(s.size(), 1)), 1e-18));
 }
 
 // The effects the scenes play over and over while a tool is in use; they take turns, so they match.

@@ -19,7 +19,7 @@ int visiblyDifferentPixels(const Picture& a, const Picture& b) {
   for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
     if (a.rgba[i + 3] == 0 && b.rgba[i + 3] == 0) continue;
     int most = 0;
-    for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+    for (std::size_t c = 0; c < 4; ++c) most = std::max(most, std::abs(a.rgba[i + c] - b.rgba[i + c]));
     count += most > 24;
   }
   return count;

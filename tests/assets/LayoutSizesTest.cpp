@@ -247,13 +247,11 @@ TEST(LayoutSizes, WhiteBrushShapesStandOutOnTheStripBehindThem) {
   Picture brush = readPicture(builtPath("Main_Brush_2.png"));
   Picture strip = readPicture(builtPath("panel_down.png"));
   ASSERT_TRUE(brush.ok && strip.ok);
-  const double shape =
-      luminance(&brush.rgba[(static_cast<std::size_t>(brush.height / 2) * brush.width + brush.width / 2) * 4]);
+  const double shape = luminance(&brush.rgba[brush.at(brush.width / 2, brush.height / 2)]);
   // the band the items sit on: the strip's middle half, across its inner width
   double lightest = 0;
   for (int y = strip.height / 4; y < strip.height * 3 / 4; ++y)
-    for (int x = 30; x < strip.width - 30; ++x)
-      lightest = std::max(lightest, luminance(&strip.rgba[(static_cast<std::size_t>(y) * strip.width + x) * 4]));
+    for (int x = 30; x < strip.width - 30; ++x) lightest = std::max(lightest, luminance(&strip.rgba[strip.at(x, y)]));
   EXPECT_GE((shape + 0.05) / (lightest + 0.05), 3.0) << "shape " << shape << ", strip up to " << lightest;
 }
 

@@ -38,7 +38,7 @@ TEST(StrokePoints, EvenlySpacedAlongThePathFromEndToEnd) {
 TEST(StrokePoints, ASerpentineLandsOnItsGridExactly) {
   std::vector<PathPoint> path;
   for (int row = 0; row < 16; ++row) {
-    const float y = 600.0f - 40.0f * row;
+    const float y = 600.0f - 40.0f * static_cast<float>(row);
     path.push_back({row % 2 ? 480.0f : 40.0f, y});
     path.push_back({row % 2 ? 40.0f : 480.0f, y});
   }
@@ -46,8 +46,8 @@ TEST(StrokePoints, ASerpentineLandsOnItsGridExactly) {
   ASSERT_EQ(got.size(), 192u);
   for (std::size_t i = 0; i < got.size(); ++i) {
     const int row = static_cast<int>(i / 12), column = static_cast<int>(i % 12);
-    EXPECT_EQ(got[i].x, 40.0f + 40.0f * (row % 2 ? 11 - column : column)) << "move " << i;
-    EXPECT_EQ(got[i].y, 600.0f - 40.0f * row) << "move " << i;
+    EXPECT_EQ(got[i].x, 40.0f + 40.0f * static_cast<float>(row % 2 ? 11 - column : column)) << "move " << i;
+    EXPECT_EQ(got[i].y, 600.0f - 40.0f * static_cast<float>(row)) << "move " << i;
   }
 }
 
@@ -58,7 +58,7 @@ TEST(RubPoints, SwingsAcrossTheLineWhileTravellingAlongIt) {
   const float xs[] = {400, 450, 486.6f, 500, 486.6f, 450, 400, 350, 313.4f, 300, 313.4f, 350, 400};
   for (std::size_t k = 0; k < up.size(); ++k) {
     EXPECT_NEAR(up[k].x, xs[k], 0.05) << "move " << k;
-    EXPECT_NEAR(up[k].y, 300 + 25.0 * k, 1e-3) << "move " << k;
+    EXPECT_NEAR(up[k].y, 300 + 25.0 * static_cast<double>(k), 1e-3) << "move " << k;
   }
   // Going right, the right-hand side is down.
   const std::vector<PathPoint> right = zumiko::rubPoints({0, 0}, {120, 0}, 10, 4, 3);

@@ -69,7 +69,7 @@ TEST_P(BannerTextTest, IsReadLoggedAndLeavesTheGameWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Odd, BannerTextTest, ::testing::ValuesIn(kOddBanners),
-                         [](const auto& info) { return "Text" + std::to_string(info.index); });
+                         [](const auto& row) { return "Text" + std::to_string(row.index); });
 
 TEST_F(RobustTest, NullBannerTextCountsAsEmpty) {
   boot();

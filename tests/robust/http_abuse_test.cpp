@@ -53,8 +53,8 @@ TEST_P(HttpAbuseTest, TheHitFailsLoggedWhileTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Collector, HttpAbuseTest,
                          ::testing::Values(RawServer::Mode::Hang, RawServer::Mode::Reset, RawServer::Mode::Garbage),
-                         [](const auto& info) {
-                           switch (info.param) {
+                         [](const auto& row) {
+                           switch (row.param) {
                              case RawServer::Mode::Hang:
                                return "Hangs";
                              case RawServer::Mode::Reset:
@@ -119,7 +119,7 @@ TEST_P(BigAnswerTest, KeepsABoundedPrefixAndLogsTheStatedLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collector, BigAnswerTest, ::testing::ValuesIn(kBigAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Whatever is readable on fd now, appended to out.
 void drainInto(int fd, std::string& out) {

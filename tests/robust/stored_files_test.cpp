@@ -42,7 +42,7 @@ std::string readFile(const std::string& path) {
 std::string pngBytes(int w, int h) {
   const std::string path = fs::temp_directory_path() / ("zumiko-robust-" + std::to_string(::getpid()) + "-" +
                                                         std::to_string(w) + "x" + std::to_string(h) + ".png");
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 200);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 200);
   EXPECT_TRUE(stage::Image::savePngRgb(path, w, h, rgba));
   std::string bytes = readFile(path);
   fs::remove(path);
@@ -93,7 +93,7 @@ TEST_P(DamagedStoreTest, IsLoggedAndReplacedByAWholeStoreOnTheNextWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bad, DamagedStoreTest, ::testing::ValuesIn(badStores()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RobustTest, AHugeValidStoreKeepsEveryKeyThroughTheNextWrite) {
   const std::string path = writableDir() + stage::UserDefaults::kFileName;
@@ -161,7 +161,7 @@ TEST_P(DeepStoreTest, IsRefusedAndTheNextWriteIsSmall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nested, DeepStoreTest, ::testing::ValuesIn(kDeepStores),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- crashes in the middle of a write ----
 
@@ -194,7 +194,8 @@ struct InterruptedWrite {
 std::vector<InterruptedWrite> interruptedWrites() {
   auto storeWrite = [](const std::string& path, int generation) {
     stage::UserDefaults store(path);
-    for (int i = 0; i < 200; ++i) store.setString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+    for (int i = 0; i < 200; ++i)
+      store.setString("key" + std::to_string(i), std::string(40, static_cast<char>('a' + i % 26)));
     store.setInt("generation", generation);
     store.flush();
   };
@@ -237,7 +238,7 @@ TEST_P(InterruptedWriteTest, LeavesTheOldFileAndAtMostOneTemporaryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crash, InterruptedWriteTest, ::testing::ValuesIn(interruptedWrites()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- the photo ----
 
@@ -305,6 +306,6 @@ TEST_P(DamagedPhotoTest, ThePaintSceneOpensAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bad, DamagedPhotoTest, ::testing::ValuesIn(kBadPhotos),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -9,8 +9,8 @@
 inline std::string forgedPng(std::uint32_t w, std::uint32_t h) {
   auto crc = [](const std::string& bytes) {
     std::uint32_t c = 0xffffffffu;
-    for (unsigned char b : bytes) {
-      c ^= b;
+    for (char b : bytes) {
+      c ^= static_cast<unsigned char>(b);
       for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
     }
     return c ^ 0xffffffffu;

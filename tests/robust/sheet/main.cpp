@@ -12,18 +12,23 @@
 
 namespace {
 
+// Where pixel (x, y) of a picture `width` wide starts in its RGBA bytes.
+std::size_t at(int x, int y, int width) {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
 // The box-filtered thumbnail of img, shrunk k times on each axis (premultiplied RGBA stays valid).
 stage::Image shrink(const stage::Image& img, int k) {
   const int w = std::max(1, img.width() / k), h = std::max(1, img.height() / k);
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+  std::vector<std::uint8_t> out(at(0, h, w));  // row h would start past the last pixel
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 4; ++c) {
+      for (std::size_t c = 0; c < 4; ++c) {
         unsigned sum = 0, n = 0;
         for (int dy = 0; dy < k && y * k + dy < img.height(); ++dy)
           for (int dx = 0; dx < k && x * k + dx < img.width(); ++dx, ++n)
-            sum += img.pixels()[((static_cast<std::size_t>(y) * k + dy) * img.width() + x * k + dx) * 4 + c];
-        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint8_t>(n ? sum / n : 0);
+            sum += img.pixels()[at(x * k + dx, y * k + dy, img.width()) + c];
+        out[at(x, y, w) + c] = static_cast<std::uint8_t>(n ? sum / n : 0);
       }
   return stage::Image(w, h, std::move(out));
 }
@@ -66,15 +71,14 @@ int main(int argc, char** argv) {
   const int cols = std::max(1, std::min(columns, n));
   const int rows = std::max(1, (n + cols - 1) / cols);
   const int W = cols * (cellW + kGap) + kGap, H = rows * (cellH + kGap) + kGap;
-  std::vector<std::uint8_t> sheet(static_cast<std::size_t>(W) * H * 4);
+  std::vector<std::uint8_t> sheet(at(0, H, W));  // the whole sheet
   for (std::size_t i = 0; i < sheet.size(); i += 4)
     sheet[i] = 24, sheet[i + 1] = 24, sheet[i + 2] = 28, sheet[i + 3] = 255;
   for (int t = 0; t < n; ++t) {
     const int ox = kGap + (t % cols) * (cellW + kGap), oy = kGap + (t / cols) * (cellH + kGap);
     const stage::Image& th = thumbs[static_cast<std::size_t>(t)];
     for (int y = 0; y < th.height(); ++y)
-      std::copy_n(&th.pixels()[static_cast<std::size_t>(y) * th.width() * 4], th.width() * 4,
-                  &sheet[(static_cast<std::size_t>(oy + y) * W + ox) * 4]);
+      std::copy_n(&th.pixels()[at(0, y, th.width())], th.width() * 4, &sheet[at(ox, oy + y, W)]);
   }
   std::string error;
   if (!stage::Image::savePngRgb(out, W, H, sheet, &error)) {

@@ -261,14 +261,14 @@ void drawBody(cairo_t* cr, const Asset& a) {
   const double j = neckJointHalfWidth(s);
   const double nx = (neck.x - cx) / rx, ny = (neck.y - cy) / ry;
   const bool onChest = nx * nx + ny * ny < 0.5;
-  auto neckColumn = [&](double bottom, bool closed) {
+  auto neckColumn = [&](double neckEnd, bool closed) {
     cairo_move_to(cr, neck.x - j, neck.y - 16);
     cairo_line_to(cr, neck.x - j, neck.y);
     if (closed) {
-      cairo_curve_to(cr, neck.x - j, bottom, neck.x + j, bottom, neck.x + j, neck.y);
+      cairo_curve_to(cr, neck.x - j, neckEnd, neck.x + j, neckEnd, neck.x + j, neck.y);
     } else {
-      cairo_line_to(cr, neck.x - j, bottom);
-      cairo_line_to(cr, neck.x + j, bottom);
+      cairo_line_to(cr, neck.x - j, neckEnd);
+      cairo_line_to(cr, neck.x + j, neckEnd);
       cairo_line_to(cr, neck.x + j, neck.y);
     }
     cairo_line_to(cr, neck.x + j, neck.y - 16);
@@ -409,7 +409,7 @@ void drawPawZoom(cairo_t* cr, const Asset& a) {
     f.rx = std::max(48.0, (x1 - x0) / 2 + 34);
     f.ry = std::max(44.0, f.rx * 0.62);
     f.x = (x0 + x1) / 2;
-    f.y = ySum / paws[i].size() - 14 - f.ry * 0.55;
+    f.y = ySum / static_cast<double>(paws[i].size()) - 14 - f.ry * 0.55;
     f.toes = paws[i];
     f.claws = claws[i];
     feet.push_back(f);

@@ -378,8 +378,8 @@ void backToTail(cairo_t* cr, const DressLayout& l, const Figure& f, const Asset&
   const double b = f.torsoRy * 1.25;
   double len = reach * 0.65 + 22;
   const double margin = 6;
-  auto halfX = [&](double len) { return std::sqrt(len * len * ux * ux + b * b * uy * uy); };
-  auto halfY = [&](double len) { return std::sqrt(len * len * uy * uy + b * b * ux * ux); };
+  auto halfX = [&](double along) { return std::sqrt(along * along * ux * ux + b * b * uy * uy); };
+  auto halfY = [&](double along) { return std::sqrt(along * along * uy * uy + b * b * ux * ux); };
   while (len > b &&
          (halfX(len) > std::min(c.x, a.width - c.x) - margin || halfY(len) > std::min(c.y, a.height - c.y) - margin))
     len -= 1;

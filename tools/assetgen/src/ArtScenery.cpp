@@ -129,7 +129,7 @@ void salonRoom(cairo_t* cr, double w, double h, bool nails) {
   fillOnly(cr, nails ? hex("#f0b0d0") : hex("#c89870"));
   for (double x = 0; x < w; x += 64)
     for (double y = h * 0.75; y < h; y += 64) {
-      cairo_rectangle(cr, x + ((int)(y / 64) % 2) * 32, y, 32, 32);
+      cairo_rectangle(cr, x + (static_cast<int>(y / 64) % 2) * 32, y, 32, 32);
       fillOnly(cr, nails ? hex("#f8c8e0") : hex("#b88860"));
     }
   cairo_rectangle(cr, 0, h * 0.745, w, 12);

@@ -56,7 +56,8 @@ int writeContactSheets(const std::vector<Asset>& assets, const std::string& asse
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     for (std::size_t k = 0; k < list.size(); ++k) {
       const Asset& a = *list[k];
-      const double x = (k % kCols) * kCell, y = 50 + (k / kCols) * (kCell + kLabel);
+      const double x = static_cast<double>(k % kCols) * kCell,
+                   y = 50 + static_cast<double>(k / kCols) * (kCell + kLabel);
       const std::string path = assetsDir + "/" + a.name;
       cairo_surface_t* pic = cairo_image_surface_create_from_png(path.c_str());
       if (cairo_surface_status(pic) != CAIRO_STATUS_SUCCESS) {

@@ -13,7 +13,8 @@ Rgb Rgb::darker(double t) const { return {r * (1 - t), g * (1 - t), b * (1 - t),
 Rgb hex(const std::string& text) {
   std::string s = text[0] == '#' ? text.substr(1) : text;
   auto v = std::strtoul(s.c_str(), nullptr, 16);
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0, 1};
+  return {static_cast<double>((v >> 16) & 255) / 255.0, static_cast<double>((v >> 8) & 255) / 255.0,
+          static_cast<double>(v & 255) / 255.0, 1};
 }
 
 void setColour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -96,7 +97,7 @@ void gradientRect(cairo_t* cr, double x, double y, double w, double h, const Rgb
 }
 
 Rand::Rand(const std::string& seed) : state_(1469598103934665603ull) {
-  for (unsigned char c : seed) state_ = (state_ ^ c) * 1099511628211ull;
+  for (char c : seed) state_ = (state_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   if (!state_) state_ = 1;
 }
 
@@ -108,6 +109,8 @@ std::uint64_t Rand::next() {
   return state_ * 2685821657736338717ull;
 }
 
-double Rand::uniform(double lo, double hi) { return lo + (hi - lo) * ((next() >> 11) * (1.0 / 9007199254740992.0)); }
+double Rand::uniform(double lo, double hi) {
+  return lo + (hi - lo) * (static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0));
+}
 
 }  // namespace assetgen

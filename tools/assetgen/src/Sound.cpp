@@ -108,7 +108,8 @@ std::vector<float> shower(double seconds, Rand& rnd) {
     std::size_t s0 = static_cast<std::size_t>(rnd.uniform(0, seconds - 0.02) * kSampleRate);
     double f = rnd.uniform(1500, 3500);
     for (std::size_t i = 0; i < 600 && s0 + i < out.size(); ++i)
-      out[s0 + i] += static_cast<float>(0.12 * std::sin(2 * kPi * f * i / kSampleRate) * std::exp(-double(i) / 120.0));
+      out[s0 + i] +=
+          static_cast<float>(0.12 * std::sin(2 * kPi * f * double(i) / kSampleRate) * std::exp(-double(i) / 120.0));
   }
   return out;
 }
@@ -151,7 +152,7 @@ std::vector<float> blip() {
 void softEnds(std::vector<float>& s, double seconds) {
   std::size_t n = std::min(s.size() / 2, static_cast<std::size_t>(seconds * kSampleRate));
   for (std::size_t i = 0; i < n; ++i) {
-    float g = static_cast<float>(double(i) / n);
+    float g = static_cast<float>(double(i) / double(n));
     s[i] *= g;
     s[s.size() - 1 - i] *= g;
   }
@@ -216,7 +217,7 @@ double loudness(const std::vector<float>& s) {
 }
 
 void scale(std::vector<float>& s, double gain) {
-  for (float& v : s) v = static_cast<float>(v * gain);
+  for (float& v : s) v = static_cast<float>(double(v) * gain);
 }
 
 // The highest level of the sound's waveform between each sample and the next, found at three points between
@@ -233,13 +234,13 @@ std::vector<double> truePeaks(const std::vector<float>& s) {
   }
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(s.size());
   std::vector<double> out(s.size());
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
     double top = std::fabs(s[i]);
     for (int k = 1; k < kSteps; ++k) {
       double v = 0;
       for (int j = 0; j < 2 * kTaps; ++j) {
-        std::ptrdiff_t at = i + j - kTaps + 1;
-        if (at >= 0 && at < n) v += weight[k][j] * s[at];
+        std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i) + j - kTaps + 1;
+        if (at >= 0 && at < n) v += weight[k][j] * double(s[static_cast<std::size_t>(at)]);
       }
       top = std::max(top, std::fabs(v));
     }
@@ -269,7 +270,7 @@ void limit(std::vector<float>& s, double ceiling) {
   for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + held[i];
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t lo = i > smooth ? i - smooth : 0, hi = std::min(n, i + smooth + 1);
-    s[i] = static_cast<float>(s[i] * std::min(1.0, (sum[hi] - sum[lo]) / double(hi - lo)));
+    s[i] = static_cast<float>(double(s[i]) * std::min(1.0, (sum[hi] - sum[lo]) / double(hi - lo)));
   }
 }
 

@@ -153,7 +153,7 @@ void Director::drawFrame(float dt) {
     scheduler_->update(dt);
   }
   TextureCache::instance().trim();  // the pictures let go since the last frame
-  const auto hooks = hooks_;  // a hook may add hooks (they run from the next frame) or remove them
+  const auto hooks = hooks_;        // a hook may add hooks (they run from the next frame) or remove them
   for (auto& h : hooks)
     if (!h->removed) h->fn();
   applyPendingScene();

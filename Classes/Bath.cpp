@@ -139,7 +139,7 @@ bool Bath::init() {
 
 void Bath::selectAction() { column.toggle(); }
 
-void Bath::nextAction() { goActivity(animal_.animalId, Activity::HairSalon, Effects::StopAll); }
+void Bath::nextAction() { goNeighbour(animal_.animalId, Activity::Bath, Step::Next, Effects::StopAll); }
 
 void Bath::homeAction() { goHome(Effects::StopAll); }
 

@@ -63,5 +63,5 @@ struct BathAnimal {
   bool logsTouchEnd = false;          // writes the touch point at every touch end
   bool dryerHiddenOnRelease = false;  // the dryer is hidden, not only parked, when it is put away
 
-  int animalId = 0;  // AnimalId: next leads to this animal's hair salon
+  int animalId = 0;  // AnimalId: the row of the route table that next follows
 };

@@ -185,7 +185,7 @@ void Dressup::levelAction() {
 }
 
 void Dressup::prevAction() {
-  if (!inert_) goTo(animal_.previousScene, Effects::StopAll);
+  if (!inert_) goNeighbour(animal_.animalId, Activity::Dressup, Step::Previous, Effects::StopAll);
 }
 
 void Dressup::backKeyPressed() {
@@ -312,7 +312,7 @@ void Dressup::doneAction(stage::MenuItem* /*sender*/) {
   showMenu();
   makeInert();
   photo.save();
-  goTo(designFactory());
+  goNeighbour(animal_.animalId, Activity::Dressup, Step::Next, Effects::Keep);  // the paint scene
 }
 
 // ---- touches ----

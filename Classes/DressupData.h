@@ -15,9 +15,6 @@
 
 #include "base/Vec2.h"
 
-namespace stage {
-class Scene;
-}
 class SlidingLayer;
 
 enum class DressupCategory : int { Dress = 0, Earring, Shoes, Necklace, Goggles, Cap };
@@ -65,9 +62,8 @@ struct DressupTail {
 
 struct DressupAnimalData {
   const char* className;  // also the analytics screen name
-  int animalId;           // written to `animal_global` at set-up
+  int animalId;           // written to `animal_global` at set-up; the row of the route table
   const char* word;       // "tiger": forms every per-animal picture name
-  stage::Scene* (*previousScene)();
   stage::Vec2 body;
   float frameDelay;         // seconds per frame of the body animation
   std::vector<int> frames;  // the body pictures "<word>_normal_%d.png" in play order

@@ -1,7 +1,5 @@
 #include "Duck_Dressup.h"
 
-#include "Duck_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_duck = nullptr;
 SlidingLayer* Shoes_ScrollView_duck = nullptr;
 SlidingLayer* necklash_ScrollView_duck = nullptr;
@@ -14,7 +12,6 @@ const DressupAnimalData& duckDressupData() {
       "Duck_Dressup",
       AnimalDuck,
       "duck",
-      &Duck_HairSalon::scene,
       {378, 437},
       0.3f,
       {1, 2, 3, 4, 5, 6, 3, 2, 1},

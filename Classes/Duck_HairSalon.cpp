@@ -1,14 +1,10 @@
 #include "Duck_HairSalon.h"
 
-#include "Duck_Bath.h"
-#include "Duck_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kDuck{
     .className = "Duck_HairSalon",
-    .previousScene = &Duck_Bath::scene,
-    .nextScene = &Duck_Dressup::scene,
+    .animalId = AnimalDuck,
     .face = {"hairview_duck_normal.png", {357, 470}},
     .body = {"hairview_duck_body.png", {375, 354}},
     .tail = std::nullopt,

@@ -1,7 +1,5 @@
 #include "Elephant_Dressup.h"
 
-#include "Elephant_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_elephant = nullptr;
 SlidingLayer* Earing_ScrollView_elephant = nullptr;
 SlidingLayer* Shoes_ScrollView_elephant = nullptr;
@@ -15,7 +13,6 @@ const DressupAnimalData& elephantDressupData() {
       "Elephant_Dressup",
       AnimalElephant,
       "elephant",
-      &Elephant_HairSalon::scene,
       {386, 374},
       0.3f,
       {1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1},

@@ -1,14 +1,10 @@
 #include "Elephant_HairSalon.h"
 
-#include "Elephant_Bath.h"
-#include "Elephant_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kElephant{
     .className = "Elephant_HairSalon",
-    .previousScene = &Elephant_Bath::scene,
-    .nextScene = &Elephant_Dressup::scene,
+    .animalId = AnimalElephant,
     .face = {"hairview_elephant_normal.png", {364, 386}},
     .body = {"hairview_elephant_body.png", {381, 305}},
     .tail = SalonTail{"elephant_tail.png", {311, 305}, {1, 0}, 45, -30},

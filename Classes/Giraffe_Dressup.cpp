@@ -1,7 +1,5 @@
 #include "Giraffe_Dressup.h"
 
-#include "Giraffe_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_giraffe = nullptr;
 SlidingLayer* Earing_ScrollView_giraffe = nullptr;
 SlidingLayer* Shoes_ScrollView_giraffe = nullptr;
@@ -15,7 +13,6 @@ const DressupAnimalData& giraffeDressupData() {
       "Giraffe_Dressup",
       AnimalGiraffe,
       "giraffe",
-      &Giraffe_HairSalon::scene,
       {389, 465},
       0.3f,
       {1, 2, 1, 3, 4, 5},

@@ -1,14 +1,10 @@
 #include "Giraffe_HairSalon.h"
 
-#include "Giraffe_Bath.h"
-#include "Giraffe_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kGiraffe{
     .className = "Giraffe_HairSalon",
-    .previousScene = &Giraffe_Bath::scene,
-    .nextScene = &Giraffe_Dressup::scene,
+    .animalId = AnimalGiraffe,
     .face = {"hairview_giraffe_normal.png", {411, 446}},
     .body = {"hairview_giraffe_body.png", {386, 329}},
     .tail = SalonTail{"giraffe_tail.png", {482, 336}, {0, 0}, 10, -5},

@@ -236,8 +236,10 @@ void HairSalon::combCreate() {
 
 void HairSalon::homeAction() { goHome(Effects::StopAll); }
 void HairSalon::levelAction() { goLevel(Effects::StopAll); }
-void HairSalon::nextAction() { goTo(animal_.nextScene, Effects::StopAll); }
-void HairSalon::previousAction() { goTo(animal_.previousScene, Effects::StopAll); }
+void HairSalon::nextAction() { goNeighbour(animal_.animalId, Activity::HairSalon, Step::Next, Effects::StopAll); }
+void HairSalon::previousAction() {
+  goNeighbour(animal_.animalId, Activity::HairSalon, Step::Previous, Effects::StopAll);
+}
 void HairSalon::selectAction() { optionColumn.toggle(); }
 
 // A scissor loop must not outlive the scene, whichever way the player leaves.

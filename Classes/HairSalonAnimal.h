@@ -3,16 +3,12 @@
 // differently. The salon (HairSalon) is written once over this record; each animal's class holds its
 // own record in its own file. Every point is in design units of the 768 x 1024 design space.
 //
-//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .previousScene = &Duck_Bath::scene, ...};
+//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .animalId = AnimalDuck, ...};
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Vec2.h"
-
-namespace stage {
-class Scene;
-}
 
 // Which of the animal's sprites make the comb shed hair.
 enum class CombTargets { Face, FaceOrBody };
@@ -61,8 +57,7 @@ struct SalonNail {
 
 struct HairSalonAnimal {
   const char* className = nullptr;  // also the analytics screen name
-  stage::Scene* (*previousScene)() = nullptr;
-  stage::Scene* (*nextScene)() = nullptr;
+  int animalId = 0;                 // AnimalId: the row of the route table that previous and next follow
 
   SalonPicture face;  // anchored at its bottom centre
   SalonPicture body;

@@ -1,7 +1,5 @@
 #include "Hippo_Dressup.h"
 
-#include "Hippo_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_hippo = nullptr;
 SlidingLayer* Shoes_ScrollView_hippo = nullptr;
 SlidingLayer* Googles_ScrollView_hippo = nullptr;
@@ -13,7 +11,6 @@ const DressupAnimalData& hippoDressupData() {
       "Hippo_Dressup",
       AnimalHippo,
       "hippo",
-      &Hippo_HairSalon::scene,
       {354, 446},
       0.3f,
       {1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 1, 1},

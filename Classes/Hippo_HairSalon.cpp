@@ -1,14 +1,10 @@
 #include "Hippo_HairSalon.h"
 
-#include "Hippo_Bath.h"
-#include "Hippo_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kHippo{
     .className = "Hippo_HairSalon",
-    .previousScene = &Hippo_Bath::scene,
-    .nextScene = &Hippo_Dressup::scene,
+    .animalId = AnimalHippo,
     .face = {"hairview_hippo_normal.png", {366, 482}},
     .body = {"hairview_hippo_body.png", {376, 369}},
     .tail = SalonTail{"hippo_tail.png", {284, 327}, {1, 1}, 10, -5},

@@ -1,7 +1,5 @@
 #include "Rhino_Dressup.h"
 
-#include "Rhino_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_rhino = nullptr;
 SlidingLayer* Shoes_ScrollView_rhino = nullptr;
 SlidingLayer* necklash_ScrollView_rhino = nullptr;
@@ -14,7 +12,6 @@ const DressupAnimalData& rhinoDressupData() {
       "Rhino_Dressup",
       AnimalRhino,
       "rhino",
-      &Rhino_HairSalon::scene,
       {387, 423},
       0.3f,
       {1, 2, 3, 4, 5, 6, 7, 1, 1, 1, 1, 1, 1, 1, 1},

@@ -1,14 +1,10 @@
 #include "Rhino_HairSalon.h"
 
-#include "Rhino_Bath.h"
-#include "Rhino_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kRhino{
     .className = "Rhino_HairSalon",
-    .previousScene = &Rhino_Bath::scene,
-    .nextScene = &Rhino_Dressup::scene,
+    .animalId = AnimalRhino,
     .face = {"hairview_rhino_normal.png", {457, 326}},
     .body = {"hairview_rhino_body.png", {381, 323}},
     .tail = SalonTail{"rhino_tail.png", {254, 441}, {1, 1}, 10, -5},

@@ -1,7 +1,5 @@
 #include "Tiger_Dressup.h"
 
-#include "Tiger_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_tiger = nullptr;
 SlidingLayer* Earing_ScrollView_tiger = nullptr;
 SlidingLayer* Shoes_ScrollView_tiger = nullptr;
@@ -15,7 +13,6 @@ const DressupAnimalData& tigerDressupData() {
       "Tiger_Dressup",
       AnimalTiger,
       "tiger",
-      &Tiger_HairSalon::scene,
       {375, 385},
       0.2f,
       {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 1, 1, 1, 1},

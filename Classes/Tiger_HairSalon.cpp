@@ -1,14 +1,10 @@
 #include "Tiger_HairSalon.h"
 
-#include "Tiger_Bath.h"
-#include "Tiger_Dressup.h"
-
 namespace {
 
 const HairSalonAnimal kTiger{
     .className = "Tiger_HairSalon",
-    .previousScene = &Tiger_Bath::scene,
-    .nextScene = &Tiger_Dressup::scene,
+    .animalId = AnimalTiger,
     .face = {"hairview_tigar_normal.png", {380, 405}},
     .body = {"hairview_tigar_body.png", {388, 314}},
     .tail = SalonTail{"tiger_tail.png", {306, 284}, {1, 0}, 45, -30},

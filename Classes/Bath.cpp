@@ -16,21 +16,21 @@ namespace {
 
 using stage::Vec2;
 
-constexpr BathPoint kFoldedIn{710, 812};
-constexpr BathPoint kNextOut{710, 642};
-constexpr BathPoint kSoundOut{710, 492};
-constexpr BathPoint kLevelOut{710, 342};
-constexpr BathPoint kHomeOut{710, 192};
+constexpr Vec2 kFoldedIn{710, 812};
+constexpr Vec2 kNextOut{710, 642};
+constexpr Vec2 kSoundOut{710, 492};
+constexpr Vec2 kLevelOut{710, 342};
+constexpr Vec2 kHomeOut{710, 192};
 
 // The tool buttons down the left edge, and the spot beside each where its tool shows up.
-constexpr BathPoint kShampooButton{48, 783};
-constexpr BathPoint kSoapButton{48, 593};
-constexpr BathPoint kTowelButton{48, 405};
-constexpr BathPoint kDryerButton{48, 215};
-constexpr BathPoint kBottleStart{48, 800};
-constexpr BathPoint kBrushStart{48, 595};
-constexpr BathPoint kTowelStart{48, 402};
-constexpr BathPoint kDryerStart{48, 201};
+constexpr Vec2 kShampooButton{48, 783};
+constexpr Vec2 kSoapButton{48, 593};
+constexpr Vec2 kTowelButton{48, 405};
+constexpr Vec2 kDryerButton{48, 215};
+constexpr Vec2 kBottleStart{48, 800};
+constexpr Vec2 kBrushStart{48, 595};
+constexpr Vec2 kTowelStart{48, 402};
+constexpr Vec2 kDryerStart{48, 201};
 
 constexpr Vec2 kPourAway{10000, 10000};
 
@@ -48,9 +48,9 @@ constexpr int kBlowFrames = 5;
 
 Bath::Bath(const BathAnimal& animal) : animal_(animal) {}
 
-Vec2 Bath::design(BathPoint p) const { return designPoint(p.x, p.y); }
+Vec2 Bath::design(Vec2 p) const { return designPoint(p.x, p.y); }
 
-Vec2 Bath::topRow(BathPoint p) const { return design(p) + Vec2(0, static_cast<float>(I5_Height)); }
+Vec2 Bath::topRow(Vec2 p) const { return design(p) + Vec2(0, static_cast<float>(I5_Height)); }
 
 stage::Sprite* Bath::addSpriteAt(const char* picture, Vec2 at, int z) {
   stage::Sprite* sprite = stage::Sprite::create(picture);
@@ -60,7 +60,7 @@ stage::Sprite* Bath::addSpriteAt(const char* picture, Vec2 at, int z) {
   return sprite;
 }
 
-stage::Menu* Bath::addToolButton(int index, const char* picture, void (Bath::*action)(), BathPoint at) {
+stage::Menu* Bath::addToolButton(int index, const char* picture, void (Bath::*action)(), Vec2 at) {
   toolItems[index] = makeButton(picture, picture, [this, action] { (this->*action)(); });
   toolButtons[index] = MenuTouchDown::create({toolItems[index]});
   toolButtons[index]->setPosition(design(at));
@@ -103,9 +103,9 @@ bool Bath::init() {
   showerHead = addSpriteAt("bath_shower.png", topRow({393, 923}), 0);
   showerValve = addSpriteAt("bath_shower_valve.png", topRow({212, 864}), 0);
 
-  if (const BathTail* tail = animal_.tail) {
-    animalTail = addSpriteAt(tail->picture, design(tail->point), 0);
-    animalTail->setAnchorPoint({tail->anchor.x, tail->anchor.y});
+  if (const auto& tail = animal_.tail) {
+    animalTail = addSpriteAt(tail->picture, design(tail->position), 0);
+    animalTail->setAnchorPoint(tail->anchor);
   }
   animalBody = addSpriteAt(animal_.bodyPicture, design(animal_.bodyPoint), 0);
   animalFace = addSpriteAt(animal_.facePicture, design(animal_.facePoint), 0);
@@ -156,14 +156,10 @@ void Bath::onExit() {
 
 // ---- idle loops and flying bubbles ----
 
-void Bath::tigerAnimation() {
-  IdleLoop::play(animalFace, IdleLoop::row(animal_.idleFrames, animal_.restFrame, animal_.restRepeats), kIdleFaceTag);
-}
+void Bath::tigerAnimation() { IdleLoop::play(animalFace, animal_.idle.pictures(), kIdleFaceTag); }
 
 void Bath::faceTailRotation() {
-  if (const BathTail* tail = animal_.tail) {
-    IdleLoop::swing(animalTail, {tail->firstAngle, tail->secondAngle}, kTailSwingTag);
-  }
+  if (animal_.tail) IdleLoop::swing(animalTail, animal_.tail->swing(), kTailSwingTag);
   IdleLoop::swing(animalFace, {5, 0}, kFaceSwingTag);
 }
 

@@ -46,7 +46,7 @@ bool Dressup::init() {
     tail = addSprite(animal_.tail->picture, animal_.tail->position.x, animal_.tail->position.y);
     tail->setAnchorPoint(animal_.tail->anchor);
   }
-  body = addSprite(dressupBodyPicture(animal_, animal_.frames.front()), animal_.body.x, animal_.body.y);
+  body = addSprite(animal_.idle.pictures().front(), animal_.body.x, animal_.body.y);
   bottomBar = addSprite("dressup_panel_.png", kBottomBarPoint.x, kBottomBarPoint.y);
   bottomBar->setScale(1.2f * (designScaleX + designScaleY) / 2, designScaleY);
 
@@ -244,14 +244,12 @@ void Dressup::stopDressupStarAnimation() {
 
 void Dressup::TigerAnimation() {
   // A new run every period: it neither stops an earlier run nor puts the rest picture back.
-  std::vector<std::string> pictures;
-  for (int frame : animal_.frames) pictures.push_back(dressupBodyPicture(animal_, frame));
-  body->runAction(stage::Animate::create(IdleLoop::animation(pictures, animal_.frameDelay)));
+  body->runAction(stage::Animate::create(IdleLoop::animation(animal_.idle.pictures(), animal_.frameDelay)));
 }
 
 void Dressup::faceTailRotation() {
   if (!tail) return;
-  IdleLoop::swing(tail, {animal_.tail->angleA, animal_.tail->angleB, 1.0f, 0.5f}, IdleLoop::kTailSwingTag);
+  IdleLoop::swing(tail, animal_.tail->swing(1.0f, 0.5f), IdleLoop::kTailSwingTag);
 }
 
 // ---- the photo ----

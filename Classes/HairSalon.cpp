@@ -260,7 +260,7 @@ void HairSalon::tigerAnimation() { IdleLoop::play(face, animal_.idleLoop(), Idle
 
 void HairSalon::faceTailRotation() {
   if (!tail) return;
-  IdleLoop::swing(tail, {animal_.tail->swingA, animal_.tail->swingB}, IdleLoop::kTailSwingTag);
+  IdleLoop::swing(tail, animal_.tail->swing(), IdleLoop::kTailSwingTag);
 }
 
 // ---------------------------------------------------------------- picking a tool

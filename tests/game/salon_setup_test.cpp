@@ -67,7 +67,7 @@ TEST_P(SetUpOfEverySalon, OpensWithTheColumnFoldedInUnderTheOptionButton) {
 TEST_P(SetUpOfEverySalon, TheFaceLoopShowsTheAnimalsFramesThenItsFill) {
   open(GetParam());
   const std::vector<std::string> loop = animal().idleLoop();
-  ASSERT_EQ(loop.size(), animal().idleFrames.size() + static_cast<std::size_t>(animal().idleFillCount));
+  ASSERT_EQ(loop.size(), animal().idle.frames.size() + static_cast<std::size_t>(animal().idle.fillCount));
   // Sample the middle of every frame of two whole cycles.
   std::vector<std::string> shown;
   int frame = 0;

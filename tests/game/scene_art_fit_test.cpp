@@ -42,7 +42,7 @@ std::string offPicture(ScenePictures& shown, const Points& points, std::size_t f
   return off.str();
 }
 
-BathPoint bathXY(const BathPoint& p) { return p; }
+stage::Vec2 bathXY(const stage::Vec2& p) { return p; }
 stage::Vec2 tuftXY(const HairTuft& t) { return t.spot; }
 
 class BathArtFit : public EveryBath {};
@@ -110,8 +110,8 @@ TEST_P(SalonArtFit, TheTailKeepsClearOfTheButtons) {
   const std::vector<Button> buttons = {
       {"previous", s->previousItem}, {"haircut", s->haircutItem}, {"comb", s->combItem}, {"nail", s->nailItem}};
   s->tail->stopAllActions();
-  const SalonTail& tail = *s->animal().tail;
-  for (float angle : {0.0f, tail.swingA, tail.swingB}) {
+  const IdleLoop::Tail& tail = *s->animal().tail;
+  for (float angle : {0.0f, tail.firstAngle, tail.secondAngle}) {
     s->tail->setRotation(angle);
     ScenePictures shown(s, assetsDir());
     for (const Button& b : buttons) {

@@ -16,12 +16,6 @@ namespace {
 
 using stage::Vec2;
 
-constexpr Vec2 kFoldedIn{710, 812};
-constexpr Vec2 kNextOut{710, 642};
-constexpr Vec2 kSoundOut{710, 492};
-constexpr Vec2 kLevelOut{710, 342};
-constexpr Vec2 kHomeOut{710, 192};
-
 // The tool buttons down the left edge, and the spot beside each where its tool shows up.
 constexpr Vec2 kShampooButton{48, 783};
 constexpr Vec2 kSoapButton{48, 593};
@@ -79,18 +73,10 @@ bool Bath::init() {
     flyBubbles[i] = addSpriteAt("bath_fly_bubble_1.png", design(flyBubblePoints[i]), 0);
   }
 
-  column.begin(this, {kFoldedIn.x, kFoldedIn.y}, designScaleX, designScaleY, static_cast<float>(I5_Height));
-  homeButton = column.addButton(
-      "bath_button_home.png", [this] { homeAction(); }, {kHomeOut.x, kHomeOut.y}, &homeItem);
-  levelButton = column.addButton(
-      "bath_button_level.png", [this] { levelAction(); }, {kLevelOut.x, kLevelOut.y}, &levelItem);
-  soundItem = makeSoundItem(SoundFamily::BathSalon);
-  soundButton = column.addButton(soundItem, {kSoundOut.x, kSoundOut.y});
-  showSoundState();
-  nextButton = column.addButton(
-      "bath_button_next.png", [this] { nextAction(); }, {kNextOut.x, kNextOut.y}, &nextItem);
-  optionButton = column.addOptionButton(
-      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  topBar.addColumn(
+      *this, {.home = [this] { homeAction(); }, .level = [this] { levelAction(); }, .next = [this] { nextAction(); }},
+      static_cast<float>(I5_Height));
+  topBar.addOptionButton([this] { selectAction(); });
 
   addToolButton(0, "bath_button_shampoo.png", &Bath::shampooAction, kShampooButton);
   addToolButton(1, "bath_button_soap.png", &Bath::shoapAction, kSoapButton);
@@ -131,13 +117,13 @@ bool Bath::init() {
   flyBubbleAction();
   schedule(&Bath::flyBubbleAction, 4.0f);
 
-  column.foldIn();
+  topBar.column.foldIn();
   return true;
 }
 
 // ---- option column and navigation ----
 
-void Bath::selectAction() { column.toggle(); }
+void Bath::selectAction() { topBar.column.toggle(); }
 
 void Bath::nextAction() { goNeighbour(animal_.animalId, Activity::Bath, Step::Next, Effects::StopAll); }
 

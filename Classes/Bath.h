@@ -21,8 +21,8 @@
 
 #include "BathAnimal.h"
 #include "IdleLoop.h"
-#include "OptionColumn.h"
 #include "SceneFrame.h"
+#include "TopBar.h"
 
 namespace stage {
 class Menu;
@@ -111,24 +111,13 @@ class Bath : public SceneFrame {
   stage::Sprite* animalTail = nullptr;  // null without a tail
   std::array<stage::Sprite*, kRainDrops> showerDrops{};
 
-  OptionColumn column;  // holds menuOpen
+  TopBar topBar;
   int playSound = 0;
   bool driftLeft = false;
 
   std::array<stage::MenuItemPicture*, kToolCount> toolItems{};
   std::array<stage::Menu*, kToolCount> toolButtons{};
   int activeTool = ToolNone;
-
-  stage::MenuItemPicture* homeItem = nullptr;
-  stage::MenuItemPicture* soundItem = nullptr;
-  stage::MenuItemPicture* optionItem = nullptr;
-  stage::MenuItemPicture* levelItem = nullptr;
-  stage::MenuItemPicture* nextItem = nullptr;
-  stage::Menu* homeButton = nullptr;
-  stage::Menu* soundButton = nullptr;
-  stage::Menu* optionButton = nullptr;
-  stage::Menu* levelButton = nullptr;
-  stage::Menu* nextButton = nullptr;
 
   int shampooStep = ShampooIdle;
   int shampooMoved = 0;

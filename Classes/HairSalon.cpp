@@ -18,14 +18,8 @@ namespace {
 
 using stage::Vec2;
 
-// Top bar: every button but "previous" folds into one point under the option button.
-constexpr Vec2 kTopBarPoint{710, 812};
+// The previous button stands apart from the top bar's column.
 constexpr Vec2 kPreviousPoint{50, 812};
-constexpr Vec2 kNextOut{710, 642};
-constexpr Vec2 kSoundOut{710, 492};
-constexpr Vec2 kLevelOut{710, 342};
-constexpr Vec2 kHomeOut{710, 192};
-constexpr int kTopBarZ = 2;
 
 // Scenery and tool buttons.
 constexpr Vec2 kSurfacePoint{379, 193};
@@ -104,27 +98,16 @@ bool HairSalon::init() {
   tigerAnimation();
   faceTailRotation();
 
-  optionColumn.foldIn();
+  topBar.column.foldIn();
   return true;
 }
 
 void HairSalon::addTopBar() {
-  optionColumn.begin(this, kTopBarPoint, designScaleX, designScaleY);
-  homeMenu = optionColumn.addButton(
-      "bath_button_home.png", [this] { homeAction(); }, kHomeOut, &homeItem);
-  levelMenu = optionColumn.addButton(
-      "bath_button_level.png", [this] { levelAction(); }, kLevelOut, &levelItem);
-  soundItem = makeSoundItem(SoundFamily::BathSalon);
-  soundMenu = optionColumn.addButton(soundItem, kSoundOut);
-  showSoundState();
-  nextMenu = optionColumn.addButton(
-      "bath_button_next.png", [this] { nextAction(); }, kNextOut, &nextItem);
-
+  topBar.addColumn(
+      *this, {.home = [this] { homeAction(); }, .level = [this] { levelAction(); }, .next = [this] { nextAction(); }});
   previousItem = makeButton("bath_button_previous.png", "bath_button_previous.png", [this] { previousAction(); });
-  previousMenu = addButton(previousItem, kPreviousPoint.x, kPreviousPoint.y, kTopBarZ);
-
-  optionMenu = optionColumn.addOptionButton(
-      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  previousMenu = addButton(previousItem, kPreviousPoint.x, kPreviousPoint.y, OptionColumn::kZOrder);
+  topBar.addOptionButton([this] { selectAction(); });
 }
 
 void HairSalon::addAnimal() {
@@ -240,7 +223,7 @@ void HairSalon::nextAction() { goNeighbour(animal_.animalId, Activity::HairSalon
 void HairSalon::previousAction() {
   goNeighbour(animal_.animalId, Activity::HairSalon, Step::Previous, Effects::StopAll);
 }
-void HairSalon::selectAction() { optionColumn.toggle(); }
+void HairSalon::selectAction() { topBar.column.toggle(); }
 
 // A scissor loop must not outlive the scene, whichever way the player leaves.
 void HairSalon::onExit() {

@@ -55,11 +55,12 @@ TEST_P(SetUpOfEverySalon, OpensWithTheAnimalsPicturesAndCounts) {
 TEST_P(SetUpOfEverySalon, OpensWithTheColumnFoldedInUnderTheOptionButton) {
   open(GetParam());
   EXPECT_EQ(salon->menuOpen(), 0);
-  for (stage::Menu* menu : {salon->nextMenu, salon->soundMenu, salon->levelMenu, salon->homeMenu}) {
+  for (stage::Menu* menu :
+       {salon->topBar.nextMenu, salon->topBar.soundMenu, salon->topBar.levelMenu, salon->topBar.homeMenu}) {
     EXPECT_EQ(at(menu), Vec2(710, 812));
     EXPECT_FALSE(menu->isEnabled());
   }
-  EXPECT_TRUE(salon->optionMenu->isEnabled());
+  EXPECT_TRUE(salon->topBar.optionMenu->isEnabled());
   EXPECT_EQ(at(salon->previousMenu), Vec2(50, 812));
   EXPECT_TRUE(salon->previousMenu->isEnabled());
 }

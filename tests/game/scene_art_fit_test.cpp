@@ -54,12 +54,14 @@ TEST_P(BathArtFit, EveryButtonShowsAtRestAndWithTheColumnOut) {
                                  {"soap", b->toolItems[1]},
                                  {"towel", b->toolItems[2]},
                                  {"dryer", b->toolItems[3]},
-                                 {"option", b->optionItem}};
+                                 {"option", b->topBar.optionItem}};
   expectUncovered(b, assetsDir(), buttons, "at rest");
   b->selectAction();
   frames(40);
-  buttons.insert(buttons.end(),
-                 {{"next", b->nextItem}, {"sound", b->soundItem}, {"level", b->levelItem}, {"home", b->homeItem}});
+  buttons.insert(buttons.end(), {{"next", b->topBar.nextItem},
+                                 {"sound", b->topBar.soundItem},
+                                 {"level", b->topBar.levelItem},
+                                 {"home", b->topBar.homeItem}});
   expectUncovered(b, assetsDir(), buttons, "column out");
 }
 
@@ -82,15 +84,17 @@ TEST_P(SalonArtFit, EveryButtonShowsAtRestAndWithTheColumnOut) {
   HairSalon* s = open(GetParam());
   frames(2);
   std::vector<Button> buttons = {{"previous", s->previousItem},
-                                 {"option", s->optionItem},
+                                 {"option", s->topBar.optionItem},
                                  {"haircut", s->haircutItem},
                                  {"comb", s->combItem},
                                  {"nail", s->nailItem}};
   expectUncovered(s, assetsDir(), buttons, "at rest");
   s->selectAction();
   frames(40);
-  buttons.insert(buttons.end(),
-                 {{"next", s->nextItem}, {"sound", s->soundItem}, {"level", s->levelItem}, {"home", s->homeItem}});
+  buttons.insert(buttons.end(), {{"next", s->topBar.nextItem},
+                                 {"sound", s->topBar.soundItem},
+                                 {"level", s->topBar.levelItem},
+                                 {"home", s->topBar.homeItem}});
   expectUncovered(s, assetsDir(), buttons, "column out");
 }
 

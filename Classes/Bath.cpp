@@ -26,8 +26,6 @@ constexpr Vec2 kBrushStart{48, 595};
 constexpr Vec2 kTowelStart{48, 402};
 constexpr Vec2 kDryerStart{48, 201};
 
-constexpr Vec2 kPourAway{10000, 10000};
-
 constexpr const char* kBrushSound = "bubble brush.mp3";
 constexpr const char* kDryerSound = "dryer.mp3";
 constexpr const char* kShowerSound = "Having A Shower.mp3";
@@ -354,7 +352,7 @@ void Bath::shampooAniamtion() {
 
   shampooBottle->runAction(
       stage::Sequence::create({stage::MoveTo::create(0.01f, at), stage::RotateTo::create(0.3f, 70),
-                               stage::RotateTo::create(0.3f, 0), stage::MoveTo::create(3.0f, kPourAway)}));
+                               stage::RotateTo::create(0.3f, 0), stage::MoveTo::create(3.0f, kPark10k)}));
   // A drop still falling from an earlier pour runs on beside this one.
   shampooDrop->runAction(
       stage::Sequence::create({stage::MoveTo::create(0.3f, spoutTop), stage::ScaleTo::create(0.001f, dropScale),

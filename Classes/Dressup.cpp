@@ -165,7 +165,7 @@ void Dressup::createSlidingLayer() {
     if (k == 0)
       c.panel->setPosition(kPanelEntryX * designScaleX, 0);
     else
-      c.panel->setPosition(kDressupPanelSetUpParking);
+      c.panel->setPosition(kPark100k1M);
   }
 }
 
@@ -212,7 +212,7 @@ void Dressup::showPanel(const Category& c) {
 }
 
 void Dressup::parkPanels() {
-  for (const Category& c : categories_) c.panel->setPosition(kDressupPanelParking);
+  for (const Category& c : categories_) c.panel->setPosition(kPark1M);
 }
 
 void Dressup::itemAction(DressupCategory kind, stage::MenuItem* sender) {
@@ -221,7 +221,7 @@ void Dressup::itemAction(DressupCategory kind, stage::MenuItem* sender) {
   if (!c) return;
   const int item = sender->tag() - dressupCategoryKind(kind).itemTagBase;
   if (item == 0) {
-    c->accessory->setPosition(kDressupTakeOffParking);
+    c->accessory->setPosition(kPark1M10M);
     return;
   }
   if (item < 1 || item >= c->data->items) return;
@@ -293,7 +293,7 @@ void Dressup::makeInert() {
   }
   for (Category& c : categories_) {
     c.panel->setTouchEnabled(false);
-    c.panel->setPosition(kDressupPanelParking);
+    c.panel->setPosition(kPark1M);
     for (stage::MenuItem* item : c.items) item->setEnabled(false);
   }
 }

@@ -33,11 +33,8 @@ const DressupCategoryKind& dressupCategoryKind(DressupCategory category);
 // The category whose button carries `buttonTag`, if any.
 std::optional<DressupCategory> dressupCategoryOfButton(int buttonTag);
 
-// Where item 0 ("take it off") sends an accessory, whatever the category.
-inline constexpr stage::Vec2 kDressupTakeOffParking{1000000, 10000000};
-// Where panels that are not showing wait, and where the first set-up puts the non-dress panels.
-inline constexpr stage::Vec2 kDressupPanelParking{1000000, 1000000};
-inline constexpr stage::Vec2 kDressupPanelSetUpParking{100000, 1000000};
+// Item 0 ("take it off") parks an accessory at kPark1M10M whatever the category; panels that are not
+// showing wait at kPark1M, and the first set-up puts the non-dress panels at kPark100k1M (SceneFrame.h).
 // The category buttons from the top (x 70).
 inline constexpr float kDressupButtonX = 70;
 inline constexpr float kDressupButtonY[kDressupCategoryKinds] = {775, 655, 535, 415, 295, 175};

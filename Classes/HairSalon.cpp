@@ -54,13 +54,6 @@ constexpr int kLastParticlePicture = 6;
 constexpr float kBurstSeconds = 1;
 constexpr float kDesignMiddleX = 384;
 
-// Parking spots, far outside the window.
-constexpr Vec2 kToolPark{10000, 10000};
-constexpr Vec2 kTuftPark{100000, 100000};
-constexpr Vec2 kTuftMade{100000, 1000000};
-constexpr Vec2 kNailPark{100000, 10000};
-constexpr Vec2 kCombPark{1000000, 1000000};
-
 constexpr const char* kBackground = "bath_bg.png";
 constexpr const char* kZoomBackground = "nail_zoom_bg.png";
 constexpr const char* kProbePicture = "hairview_sicczer_hide.png";
@@ -152,7 +145,7 @@ void HairSalon::setCharacterHair() {
   tuftCut.assign(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     auto* tuft = stage::Sprite::create(HairSalonAnimal::tuftPicture(static_cast<int>(i) + 1));
-    tuft->setPosition(kTuftMade);
+    tuft->setPosition(kPark100k1M);
     tuft->setRotation(90);
     applyDesignScale(tuft);
     addChild(tuft, 0);
@@ -163,11 +156,11 @@ void HairSalon::setCharacterHair() {
 void HairSalon::haircutCreate() {
   scissor = stage::Sprite::create("hairview_cut_1.png");
   scissor->setAnchorPoint(kToolAnchor);
-  scissor->setPosition(kToolPark);
+  scissor->setPosition(kPark10k);
   applyDesignScale(scissor);
   addChild(scissor, 0);
   scissorProbe = stage::Sprite::create(kProbePicture);
-  scissorProbe->setPosition(kToolPark);
+  scissorProbe->setPosition(kPark10k);
   scissorProbe->setVisible(false);
   applyDesignScale(scissorProbe);
   addChild(scissorProbe, kScissorProbeZ);
@@ -176,16 +169,16 @@ void HairSalon::haircutCreate() {
 void HairSalon::nailCutCreate() {
   nailCutter = stage::Sprite::create("nailview_nailcutter_1.png");
   nailCutter->setAnchorPoint(kToolAnchor);
-  nailCutter->setPosition(kToolPark);
+  nailCutter->setPosition(kPark10k);
   applyDesignScale(nailCutter);
   addChild(nailCutter, 0);
   cutterProbe = stage::Sprite::create(kProbePicture);
-  cutterProbe->setPosition(kToolPark);
+  cutterProbe->setPosition(kPark10k);
   cutterProbe->setVisible(false);
   applyDesignScale(cutterProbe);
   addChild(cutterProbe, 0);
   pawZoom = stage::Sprite::create(animal_.zoom.picture);
-  pawZoom->setPosition(kToolPark);
+  pawZoom->setPosition(kPark10k);
   applyDesignScale(pawZoom);
   addChild(pawZoom, 0);
 
@@ -195,11 +188,11 @@ void HairSalon::nailCutCreate() {
   nailClipped.assign(count, 0);
   for (std::size_t k = 0; k < count; ++k) {
     nails[k] = stage::Sprite::create(animal_.nailPicture(static_cast<int>(k) + 1));
-    nails[k]->setPosition(kToolPark);
+    nails[k]->setPosition(kPark10k);
     applyDesignScale(nails[k]);
     addChild(nails[k], 0);
     nailHitBoxes[k] = stage::Sprite::create(kProbePicture);
-    nailHitBoxes[k]->setPosition(kToolPark);
+    nailHitBoxes[k]->setPosition(kPark10k);
     nailHitBoxes[k]->setVisible(false);
     applyDesignScale(nailHitBoxes[k]);
     addChild(nailHitBoxes[k], 0);
@@ -209,7 +202,7 @@ void HairSalon::nailCutCreate() {
 void HairSalon::combCreate() {
   comb = stage::Sprite::create("hairview_hair_brush.png");
   comb->setAnchorPoint(kToolAnchor);
-  comb->setPosition(kToolPark);
+  comb->setPosition(kPark10k);
   comb->setRotation(kCombRestRotation);
   applyDesignScale(comb);
   addChild(comb, 0);
@@ -316,14 +309,14 @@ void HairSalon::nailCutAction() {
 }
 
 void HairSalon::hideBigCharacter() {
-  for (stage::Sprite* tuft : hairTufts) tuft->setPosition(kTuftPark);
+  for (stage::Sprite* tuft : hairTufts) tuft->setPosition(kPark100k);
   for (stage::Sprite* part : {body, tail, face}) {
     if (!part) continue;
     part->stopAllActions();
-    part->setPosition(kToolPark);
+    part->setPosition(kPark10k);
   }
   for (stage::Node* node : std::initializer_list<stage::Node*>{surface, stand, nailPanel, combPanel, haircutPanel})
-    node->setPosition(kToolPark);
+    node->setPosition(kPark10k);
   background->setTexture(stage::TextureCache::instance().addImage(kZoomBackground));
 }
 
@@ -419,13 +412,13 @@ bool HairSalon::allTuftsCut() const {
 void HairSalon::finishHaircut() {
   resetflag();
   scissor->stopAllActions();
-  scissor->setPosition(kToolPark);
+  scissor->setPosition(kPark10k);
   productEnabled();
   for (std::size_t i = 0; i < hairTufts.size(); ++i) {
     tuftCut[i] = 0;
     hairTufts[i]->stopAllActions();
     hairTufts[i]->setScale(designScaleX, designScaleY);
-    hairTufts[i]->setPosition(kTuftPark);
+    hairTufts[i]->setPosition(kPark100k);
   }
   stage::Audio::shared().stopAllEffects();
   stage::Audio::shared().stopEffect(scissorSoundId);
@@ -479,7 +472,7 @@ void HairSalon::finishComb() {
   combStrokeFingers_.clear();
   comb->setRotation(kCombRestRotation);
   reorderChild(comb, 0);
-  comb->setPosition(kCombPark);
+  comb->setPosition(kPark1M);
   productEnabled();
 }
 
@@ -522,15 +515,15 @@ bool HairSalon::allNailsClipped() const {
 }
 
 void HairSalon::closeNailView() {
-  nailCutter->setPosition(kTuftPark);
+  nailCutter->setPosition(kPark100k);
   for (std::size_t k = 0; k < nails.size(); ++k) {
     nails[k]->stopAllActions();
     nails[k]->setScale(designScaleX, designScaleY);
-    nails[k]->setPosition(kNailPark);
-    nailHitBoxes[k]->setPosition(kNailPark);
+    nails[k]->setPosition(kPark100k10k);
+    nailHitBoxes[k]->setPosition(kPark100k10k);
     nailClipped[k] = 0;
   }
-  pawZoom->setPosition(kNailPark);
+  pawZoom->setPosition(kPark100k10k);
   showBigCharacter();
   resetflag();
   productEnabled();

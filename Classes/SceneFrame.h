@@ -68,12 +68,15 @@ enum class Effects { Keep, StopAll };
 // Where the back key leads.
 enum class BackKeyRoute { JavaSide, MainMenu, ActivityPicker, Nowhere };
 
-// Parking points: far outside the design space, where no touch ever lands.
+// Parking points: far outside the design space, where no touch ever lands. One name per point, in
+// every scene.
 inline constexpr stage::Vec2 kPark10k{10000, 10000};
+inline constexpr stage::Vec2 kPark100k10k{100000, 10000};
 inline constexpr stage::Vec2 kPark100k{100000, 100000};
 inline constexpr stage::Vec2 kPark1M100k{1000000, 100000};
 inline constexpr stage::Vec2 kPark100k1M{100000, 1000000};
 inline constexpr stage::Vec2 kPark1M{1000000, 1000000};
+inline constexpr stage::Vec2 kPark1M10M{1000000, 10000000};
 
 class SceneFrame : public stage::Layer {
  public:

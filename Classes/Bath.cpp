@@ -16,23 +16,15 @@ namespace {
 
 using stage::Vec2;
 
-constexpr BathPoint kFoldedIn{710, 812};
-constexpr BathPoint kNextOut{710, 642};
-constexpr BathPoint kSoundOut{710, 492};
-constexpr BathPoint kLevelOut{710, 342};
-constexpr BathPoint kHomeOut{710, 192};
-
 // The tool buttons down the left edge, and the spot beside each where its tool shows up.
-constexpr BathPoint kShampooButton{48, 783};
-constexpr BathPoint kSoapButton{48, 593};
-constexpr BathPoint kTowelButton{48, 405};
-constexpr BathPoint kDryerButton{48, 215};
-constexpr BathPoint kBottleStart{48, 800};
-constexpr BathPoint kBrushStart{48, 595};
-constexpr BathPoint kTowelStart{48, 402};
-constexpr BathPoint kDryerStart{48, 201};
-
-constexpr Vec2 kPourAway{10000, 10000};
+constexpr Vec2 kShampooButton{48, 783};
+constexpr Vec2 kSoapButton{48, 593};
+constexpr Vec2 kTowelButton{48, 405};
+constexpr Vec2 kDryerButton{48, 215};
+constexpr Vec2 kBottleStart{48, 800};
+constexpr Vec2 kBrushStart{48, 595};
+constexpr Vec2 kTowelStart{48, 402};
+constexpr Vec2 kDryerStart{48, 201};
 
 constexpr const char* kBrushSound = "bubble brush.mp3";
 constexpr const char* kDryerSound = "dryer.mp3";
@@ -48,9 +40,9 @@ constexpr int kBlowFrames = 5;
 
 Bath::Bath(const BathAnimal& animal) : animal_(animal) {}
 
-Vec2 Bath::design(BathPoint p) const { return designPoint(p.x, p.y); }
+Vec2 Bath::design(Vec2 p) const { return designPoint(p.x, p.y); }
 
-Vec2 Bath::topRow(BathPoint p) const { return design(p) + Vec2(0, static_cast<float>(I5_Height)); }
+Vec2 Bath::topRow(Vec2 p) const { return design(p) + Vec2(0, static_cast<float>(I5_Height)); }
 
 stage::Sprite* Bath::addSpriteAt(const char* picture, Vec2 at, int z) {
   stage::Sprite* sprite = stage::Sprite::create(picture);
@@ -60,7 +52,7 @@ stage::Sprite* Bath::addSpriteAt(const char* picture, Vec2 at, int z) {
   return sprite;
 }
 
-stage::Menu* Bath::addToolButton(int index, const char* picture, void (Bath::*action)(), BathPoint at) {
+stage::Menu* Bath::addToolButton(int index, const char* picture, void (Bath::*action)(), Vec2 at) {
   toolItems[index] = makeButton(picture, picture, [this, action] { (this->*action)(); });
   toolButtons[index] = MenuTouchDown::create({toolItems[index]});
   toolButtons[index]->setPosition(design(at));
@@ -79,18 +71,10 @@ bool Bath::init() {
     flyBubbles[i] = addSpriteAt("bath_fly_bubble_1.png", design(flyBubblePoints[i]), 0);
   }
 
-  column.begin(this, {kFoldedIn.x, kFoldedIn.y}, designScaleX, designScaleY, static_cast<float>(I5_Height));
-  homeButton = column.addButton(
-      "bath_button_home.png", [this] { homeAction(); }, {kHomeOut.x, kHomeOut.y}, &homeItem);
-  levelButton = column.addButton(
-      "bath_button_level.png", [this] { levelAction(); }, {kLevelOut.x, kLevelOut.y}, &levelItem);
-  soundItem = makeSoundItem(SoundFamily::BathSalon);
-  soundButton = column.addButton(soundItem, {kSoundOut.x, kSoundOut.y});
-  showSoundState();
-  nextButton = column.addButton(
-      "bath_button_next.png", [this] { nextAction(); }, {kNextOut.x, kNextOut.y}, &nextItem);
-  optionButton = column.addOptionButton(
-      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  topBar.addColumn(
+      *this, {.home = [this] { homeAction(); }, .level = [this] { levelAction(); }, .next = [this] { nextAction(); }},
+      static_cast<float>(I5_Height));
+  topBar.addOptionButton([this] { selectAction(); });
 
   addToolButton(0, "bath_button_shampoo.png", &Bath::shampooAction, kShampooButton);
   addToolButton(1, "bath_button_soap.png", &Bath::shoapAction, kSoapButton);
@@ -103,9 +87,9 @@ bool Bath::init() {
   showerHead = addSpriteAt("bath_shower.png", topRow({393, 923}), 0);
   showerValve = addSpriteAt("bath_shower_valve.png", topRow({212, 864}), 0);
 
-  if (const BathTail* tail = animal_.tail) {
-    animalTail = addSpriteAt(tail->picture, design(tail->point), 0);
-    animalTail->setAnchorPoint({tail->anchor.x, tail->anchor.y});
+  if (const auto& tail = animal_.tail) {
+    animalTail = addSpriteAt(tail->picture, design(tail->position), 0);
+    animalTail->setAnchorPoint(tail->anchor);
   }
   animalBody = addSpriteAt(animal_.bodyPicture, design(animal_.bodyPoint), 0);
   animalFace = addSpriteAt(animal_.facePicture, design(animal_.facePoint), 0);
@@ -131,15 +115,15 @@ bool Bath::init() {
   flyBubbleAction();
   schedule(&Bath::flyBubbleAction, 4.0f);
 
-  column.foldIn();
+  topBar.column.foldIn();
   return true;
 }
 
 // ---- option column and navigation ----
 
-void Bath::selectAction() { column.toggle(); }
+void Bath::selectAction() { topBar.column.toggle(); }
 
-void Bath::nextAction() { goActivity(animal_.animalId, Activity::HairSalon, Effects::StopAll); }
+void Bath::nextAction() { goNeighbour(animal_.animalId, Activity::Bath, Step::Next, Effects::StopAll); }
 
 void Bath::homeAction() { goHome(Effects::StopAll); }
 
@@ -156,14 +140,10 @@ void Bath::onExit() {
 
 // ---- idle loops and flying bubbles ----
 
-void Bath::tigerAnimation() {
-  IdleLoop::play(animalFace, IdleLoop::row(animal_.idleFrames, animal_.restFrame, animal_.restRepeats), kIdleFaceTag);
-}
+void Bath::tigerAnimation() { IdleLoop::play(animalFace, animal_.idle.pictures(), kIdleFaceTag); }
 
 void Bath::faceTailRotation() {
-  if (const BathTail* tail = animal_.tail) {
-    IdleLoop::swing(animalTail, {tail->firstAngle, tail->secondAngle}, kTailSwingTag);
-  }
+  if (animal_.tail) IdleLoop::swing(animalTail, animal_.tail->swing(), kTailSwingTag);
   IdleLoop::swing(animalFace, {5, 0}, kFaceSwingTag);
 }
 
@@ -372,7 +352,7 @@ void Bath::shampooAniamtion() {
 
   shampooBottle->runAction(
       stage::Sequence::create({stage::MoveTo::create(0.01f, at), stage::RotateTo::create(0.3f, 70),
-                               stage::RotateTo::create(0.3f, 0), stage::MoveTo::create(3.0f, kPourAway)}));
+                               stage::RotateTo::create(0.3f, 0), stage::MoveTo::create(3.0f, kPark10k)}));
   // A drop still falling from an earlier pour runs on beside this one.
   shampooDrop->runAction(
       stage::Sequence::create({stage::MoveTo::create(0.3f, spoutTop), stage::ScaleTo::create(0.001f, dropScale),

@@ -12,8 +12,8 @@
 //
 //   class Duck_Bath : public Bath {
 //    public:
-//     Duck_Bath() : Bath(animal()) {}
-//     static const BathAnimal& animal();
+//     Duck_Bath() : Bath(record()) {}
+//     static const BathAnimal& record();   // lives in Duck_Bath.cpp
 //     BATH_DRYER_ANIMATIONS_12
 //   };
 #include <array>
@@ -21,8 +21,8 @@
 
 #include "BathAnimal.h"
 #include "IdleLoop.h"
-#include "OptionColumn.h"
 #include "SceneFrame.h"
+#include "TopBar.h"
 
 namespace stage {
 class Menu;
@@ -48,9 +48,9 @@ class Bath : public SceneFrame {
   static constexpr int kTailSwingTag = IdleLoop::kTailSwingTag;
 
   // Shared by every animal (BathShared.cpp).
-  static const std::array<BathPoint, 27> sprayPoints;
-  static const std::array<BathPoint, 40> bodyDropPoints;
-  static const std::array<BathPoint, kFlyBubbles> flyBubblePoints;
+  static const std::array<stage::Vec2, 27> sprayPoints;
+  static const std::array<stage::Vec2, 40> bodyDropPoints;
+  static const std::array<stage::Vec2, kFlyBubbles> flyBubblePoints;
 
   explicit Bath(const BathAnimal& animal);
   const BathAnimal& animal() const { return animal_; }
@@ -111,24 +111,13 @@ class Bath : public SceneFrame {
   stage::Sprite* animalTail = nullptr;  // null without a tail
   std::array<stage::Sprite*, kRainDrops> showerDrops{};
 
-  OptionColumn column;  // holds menuOpen
+  TopBar topBar;
   int playSound = 0;
   bool driftLeft = false;
 
   std::array<stage::MenuItemPicture*, kToolCount> toolItems{};
   std::array<stage::Menu*, kToolCount> toolButtons{};
   int activeTool = ToolNone;
-
-  stage::MenuItemPicture* homeItem = nullptr;
-  stage::MenuItemPicture* soundItem = nullptr;
-  stage::MenuItemPicture* optionItem = nullptr;
-  stage::MenuItemPicture* levelItem = nullptr;
-  stage::MenuItemPicture* nextItem = nullptr;
-  stage::Menu* homeButton = nullptr;
-  stage::Menu* soundButton = nullptr;
-  stage::Menu* optionButton = nullptr;
-  stage::Menu* levelButton = nullptr;
-  stage::Menu* nextButton = nullptr;
 
   int shampooStep = ShampooIdle;
   int shampooMoved = 0;
@@ -157,10 +146,10 @@ class Bath : public SceneFrame {
   unsigned dryerSoundId = 0;
 
  private:
-  stage::Vec2 design(BathPoint p) const;  // a design point placed with the design scales
-  stage::Vec2 topRow(BathPoint p) const;  // the same, raised by I5_Height
+  stage::Vec2 design(stage::Vec2 p) const;  // a design point placed with the design scales
+  stage::Vec2 topRow(stage::Vec2 p) const;  // the same, raised by I5_Height
   stage::Sprite* addSpriteAt(const char* picture, stage::Vec2 at, int z);
-  stage::Menu* addToolButton(int index, const char* picture, void (Bath::*action)(), BathPoint at);
+  stage::Menu* addToolButton(int index, const char* picture, void (Bath::*action)(), stage::Vec2 at);
   void shampooMove();
   void soapMove();
   void towelMove();

@@ -1,6 +1,5 @@
 #include "ChooseViewScreen.h"
 
-#include "Levelscreen.h"
 #include "MenuPanel.h"
 #include "SlidingLayer.h"
 #include "action/MoveTo.h"

@@ -46,7 +46,7 @@ bool Dressup::init() {
     tail = addSprite(animal_.tail->picture, animal_.tail->position.x, animal_.tail->position.y);
     tail->setAnchorPoint(animal_.tail->anchor);
   }
-  body = addSprite(dressupBodyPicture(animal_, animal_.frames.front()), animal_.body.x, animal_.body.y);
+  body = addSprite(animal_.idle.pictures().front(), animal_.body.x, animal_.body.y);
   bottomBar = addSprite("dressup_panel_.png", kBottomBarPoint.x, kBottomBarPoint.y);
   bottomBar->setScale(1.2f * (designScaleX + designScaleY) / 2, designScaleY);
 
@@ -165,7 +165,7 @@ void Dressup::createSlidingLayer() {
     if (k == 0)
       c.panel->setPosition(kPanelEntryX * designScaleX, 0);
     else
-      c.panel->setPosition(kDressupPanelSetUpParking);
+      c.panel->setPosition(kPark100k1M);
   }
 }
 
@@ -185,7 +185,7 @@ void Dressup::levelAction() {
 }
 
 void Dressup::prevAction() {
-  if (!inert_) goTo(animal_.previousScene, Effects::StopAll);
+  if (!inert_) goNeighbour(animal_.animalId, Activity::Dressup, Step::Previous, Effects::StopAll);
 }
 
 void Dressup::backKeyPressed() {
@@ -212,7 +212,7 @@ void Dressup::showPanel(const Category& c) {
 }
 
 void Dressup::parkPanels() {
-  for (const Category& c : categories_) c.panel->setPosition(kDressupPanelParking);
+  for (const Category& c : categories_) c.panel->setPosition(kPark1M);
 }
 
 void Dressup::itemAction(DressupCategory kind, stage::MenuItem* sender) {
@@ -221,7 +221,7 @@ void Dressup::itemAction(DressupCategory kind, stage::MenuItem* sender) {
   if (!c) return;
   const int item = sender->tag() - dressupCategoryKind(kind).itemTagBase;
   if (item == 0) {
-    c->accessory->setPosition(kDressupTakeOffParking);
+    c->accessory->setPosition(kPark1M10M);
     return;
   }
   if (item < 1 || item >= c->data->items) return;
@@ -244,14 +244,12 @@ void Dressup::stopDressupStarAnimation() {
 
 void Dressup::TigerAnimation() {
   // A new run every period: it neither stops an earlier run nor puts the rest picture back.
-  std::vector<std::string> pictures;
-  for (int frame : animal_.frames) pictures.push_back(dressupBodyPicture(animal_, frame));
-  body->runAction(stage::Animate::create(IdleLoop::animation(pictures, animal_.frameDelay)));
+  body->runAction(stage::Animate::create(IdleLoop::animation(animal_.idle.pictures(), animal_.frameDelay)));
 }
 
 void Dressup::faceTailRotation() {
   if (!tail) return;
-  IdleLoop::swing(tail, {animal_.tail->angleA, animal_.tail->angleB, 1.0f, 0.5f}, IdleLoop::kTailSwingTag);
+  IdleLoop::swing(tail, animal_.tail->swing(1.0f, 0.5f), IdleLoop::kTailSwingTag);
 }
 
 // ---- the photo ----
@@ -295,7 +293,7 @@ void Dressup::makeInert() {
   }
   for (Category& c : categories_) {
     c.panel->setTouchEnabled(false);
-    c.panel->setPosition(kDressupPanelParking);
+    c.panel->setPosition(kPark1M);
     for (stage::MenuItem* item : c.items) item->setEnabled(false);
   }
 }
@@ -312,7 +310,7 @@ void Dressup::doneAction(stage::MenuItem* /*sender*/) {
   showMenu();
   makeInert();
   photo.save();
-  goTo(designFactory());
+  goNeighbour(animal_.animalId, Activity::Dressup, Step::Next, Effects::Keep);  // the paint scene
 }
 
 // ---- touches ----

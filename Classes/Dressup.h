@@ -8,7 +8,8 @@
 //
 //   class Tiger_Dressup : public FramedScene<Tiger_Dressup, Dressup> {
 //    public:
-//     Tiger_Dressup() : FramedScene(tigerDressupData()) {}
+//     Tiger_Dressup() : FramedScene(record()) {}
+//     static const DressupAnimalData& record();   // lives in Tiger_Dressup.cpp
 //   };
 //
 // Items act only on a tap: a finger that moved at all (`temp1` 2) puts nothing on. Item 0 of a panel

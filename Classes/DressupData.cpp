@@ -26,10 +26,6 @@ std::optional<DressupCategory> dressupCategoryOfButton(int buttonTag) {
   return std::nullopt;
 }
 
-std::string dressupBodyPicture(const DressupAnimalData& animal, int frame) {
-  return std::string(animal.word) + "_normal_" + std::to_string(frame) + ".png";
-}
-
 std::string dressupPanelPicture(const DressupAnimalData& animal, DressupCategory category, int item) {
   return std::string("dressup_") + animal.word + "_panel_" + dressupCategoryKind(category).pictureWord + "_" +
          std::to_string(item) + ".png";

@@ -6,18 +6,16 @@
 // them; its buttons take the button places from the top in that order, and a category's number (what
 // `currentCategory` holds) is its place among the animal's categories, counted from 1.
 //
-//   const DressupAnimalData& tiger = tigerDressupData();
+//   const DressupAnimalData& tiger = Tiger_Dressup::record();
 //   for (const DressupCategoryData& c : tiger.categories)
 //     dressupCategoryKind(c.category).itemTagBase;   // 1000, 2000, ...
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "IdleLoop.h"
 #include "base/Vec2.h"
 
-namespace stage {
-class Scene;
-}
 class SlidingLayer;
 
 enum class DressupCategory : int { Dress = 0, Earring, Shoes, Necklace, Goggles, Cap };
@@ -35,48 +33,35 @@ const DressupCategoryKind& dressupCategoryKind(DressupCategory category);
 // The category whose button carries `buttonTag`, if any.
 std::optional<DressupCategory> dressupCategoryOfButton(int buttonTag);
 
-// Where item 0 ("take it off") sends an accessory, whatever the category.
-inline constexpr stage::Vec2 kDressupTakeOffParking{1000000, 10000000};
-// Where panels that are not showing wait, and where the first set-up puts the non-dress panels.
-inline constexpr stage::Vec2 kDressupPanelParking{1000000, 1000000};
-inline constexpr stage::Vec2 kDressupPanelSetUpParking{100000, 1000000};
+// Item 0 ("take it off") parks an accessory at kPark1M10M whatever the category; panels that are not
+// showing wait at kPark1M, and the first set-up puts the non-dress panels at kPark100k1M (SceneFrame.h).
 // The category buttons from the top (x 70).
 inline constexpr float kDressupButtonX = 70;
 inline constexpr float kDressupButtonY[kDressupCategoryKinds] = {775, 655, 535, 415, 295, 175};
 
 // One category as an animal has it.
 struct DressupCategoryData {
-  DressupCategory category;
-  int items;                       // N: the take-off item 0, then the accessory pictures 1 .. N-1
-  float widthFactor;               // F: panel content width = item 0's width * F
-  float panelY;                    // the panel's y when its button brings it in
+  DressupCategory category = DressupCategory::Dress;
+  int items = 0;                   // N: the take-off item 0, then the accessory pictures 1 .. N-1
+  float widthFactor = 0;           // F: panel content width = item 0's width * F
+  float panelY = 0;                // the panel's y when its button brings it in
   stage::Vec2 place;               // where the accessory sits while it is on
   std::vector<stage::Vec2> stars;  // the item stars that twinkle around it after a pick
-  SlidingLayer** panel;            // the process-wide pointer that holds the panel (`Dress_ScrollView_tiger`)
-};
-
-struct DressupTail {
-  const char* picture;
-  stage::Vec2 position;
-  stage::Vec2 anchor;
-  float angleA;  // rotate-to in 1 s
-  float angleB;  // then rotate-to in 0.5 s, then 3 s still
+  SlidingLayer** panel = nullptr;  // the process-wide pointer that holds the panel (`Dress_ScrollView_tiger`)
 };
 
 struct DressupAnimalData {
-  const char* className;  // also the analytics screen name
-  int animalId;           // written to `animal_global` at set-up
-  const char* word;       // "tiger": forms every per-animal picture name
-  stage::Scene* (*previousScene)();
+  const char* className = nullptr;  // also the analytics screen name
+  int animalId = 0;                 // written to `animal_global` at set-up; the row of the route table
+  const char* word = nullptr;       // "tiger": forms every per-animal accessory and panel picture name
   stage::Vec2 body;
-  float frameDelay;         // seconds per frame of the body animation
-  std::vector<int> frames;  // the body pictures "<word>_normal_%d.png" in play order
-  std::optional<DressupTail> tail;
-  const char* touchLogFormat;  // x then y, both %3.0f
+  float frameDelay = 0;  // seconds per frame of the body animation
+  IdleLoop::Row idle;    // the body pictures ("<word>_normal_N.png") in play order; the first shows at set-up
+  std::optional<IdleLoop::Tail> tail = std::nullopt;  // swings 1 s, 0.5 s, rests 3 s
+  const char* touchLogFormat = nullptr;               // x then y, both %3.0f
   std::vector<DressupCategoryData> categories;
 };
 
 // Picture names of an animal's accessories.
-std::string dressupBodyPicture(const DressupAnimalData& animal, int frame);
 std::string dressupPanelPicture(const DressupAnimalData& animal, DressupCategory category, int item);
 std::string dressupAccessoryPicture(const DressupAnimalData& animal, DressupCategory category, int item);

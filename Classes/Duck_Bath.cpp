@@ -9,7 +9,7 @@ constexpr const char* kIdleFrames[] = {
 
 // The first eight points and the last are the hand-placed ones; the points between spread evenly over the
 // animal where it shows above the tub's rim and over the rim itself, clear of the button columns at both edges.
-constexpr BathPoint kFoamPoints[] = {
+constexpr stage::Vec2 kFoamPoints[] = {
     {279, 686}, {339, 722}, {427, 714}, {437, 673}, {250, 658}, {287, 624}, {250, 583}, {274, 526}, {144, 260},
     {620, 260}, {452, 463}, {256, 372}, {389, 561}, {508, 295}, {277, 260}, {368, 393}, {459, 372}, {347, 477},
     {368, 638}, {326, 323}, {277, 442}, {207, 295}, {452, 596}, {452, 260}, {326, 568}, {557, 260}, {403, 498},
@@ -23,28 +23,26 @@ constexpr BathPoint kFoamPoints[] = {
     {333, 400}, {445, 400}, {393, 286},
 };
 
-constexpr BathPoint kPatchPoints[] = {
+constexpr stage::Vec2 kPatchPoints[] = {
     {363, 477}, {335, 431}, {283, 405}, {306, 369}, {349, 346}, {378, 405},
     {397, 345}, {410, 424}, {437, 371}, {463, 404}, {493, 383}, {250, 394},
 };
 
-constexpr BathPoint kHeadSnap{262, 670};
+constexpr stage::Vec2 kHeadSnap{262, 670};
 
 static_assert(std::size(kFoamPoints) == 93);
 static_assert(std::size(kPatchPoints) == 12);
 
 }  // namespace
 
-const BathAnimal& Duck_Bath::animal() {
+const BathAnimal& Duck_Bath::record() {
   static constexpr BathAnimal kAnimal{
       .analyticsName = nullptr,
       .bodyPicture = "duck_body.png",
       .bodyPoint = {377, 360},
       .facePicture = "duck_normal.png",
       .facePoint = {359, 471},
-      .idleFrames = kIdleFrames,
-      .restFrame = "duck_normal.png",
-      .restRepeats = 10,
+      .idle = {.frames = kIdleFrames, .fill = "duck_normal.png", .fillCount = 10},
       .showerFace = "duck_eye_animation_3.png",
       .headRect = {290, 465, 520, 765},
       .restSpot = {262, 670},
@@ -57,4 +55,4 @@ const BathAnimal& Duck_Bath::animal() {
   return kAnimal;
 }
 
-Duck_Bath::Duck_Bath() : FramedScene(animal()) {}
+Duck_Bath::Duck_Bath() : FramedScene(record()) {}

@@ -7,6 +7,6 @@
 class Duck_Bath : public FramedScene<Duck_Bath, Bath> {
  public:
   Duck_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_12
 };

@@ -1,35 +1,66 @@
 #include "Duck_Dressup.h"
 
-#include "Duck_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_duck = nullptr;
 SlidingLayer* Shoes_ScrollView_duck = nullptr;
 SlidingLayer* necklash_ScrollView_duck = nullptr;
 SlidingLayer* Googles_ScrollView_duck = nullptr;
 SlidingLayer* Cap_ScrollView_duck = nullptr;
 
-const DressupAnimalData& duckDressupData() {
+namespace {
+constexpr const char* kBodyFrames[] = {"duck_normal_1.png", "duck_normal_2.png", "duck_normal_3.png",
+                                       "duck_normal_4.png", "duck_normal_5.png", "duck_normal_6.png",
+                                       "duck_normal_3.png", "duck_normal_2.png", "duck_normal_1.png"};
+}  // namespace
+
+const DressupAnimalData& Duck_Dressup::record() {
   using enum DressupCategory;
   static const DressupAnimalData data{
-      "Duck_Dressup",
-      AnimalDuck,
-      "duck",
-      &Duck_HairSalon::scene,
-      {378, 437},
-      0.3f,
-      {1, 2, 3, 4, 5, 6, 3, 2, 1},
-      std::nullopt,
-      "--->  X : %3.0f  Y : %3.0f",
-      // category, items N, width factor F, panel y, accessory place, item stars, panel pointer
-      // clang-format off
-      {
-          {Dress, 14, 22, 0, {395, 335}, {{337, 442}, {471, 370}, {485, 270}, {365, 230}, {287, 291}, {386, 338}}, &Dress_ScrollView_duck},
-          {Shoes, 16, 25, 5, {384, 154}, {{269, 163}, {332, 141}, {441, 134}, {508, 162}, {381, 123}}, &Shoes_ScrollView_duck},
-          {Necklace, 16, 22, 5, {371, 432}, {{370, 472}, {367, 388}}, &necklash_ScrollView_duck},
-          {Goggles, 16, 22, 5, {372, 627}, {{305, 652}, {359, 608}, {377, 638}, {412, 600}, {446, 658}}, &Googles_ScrollView_duck},
-          {Cap, 16, 28, 5, {359, 700}, {{285, 686}, {356, 772}, {463, 695}, {355, 673}, {353, 721}}, &Cap_ScrollView_duck},
-      },
-      // clang-format on
+      .className = "Duck_Dressup",
+      .animalId = AnimalDuck,
+      .word = "duck",
+      .body = {378, 437},
+      .frameDelay = 0.3f,
+      .idle = {.frames = kBodyFrames},
+      .tail = std::nullopt,
+      .touchLogFormat = "--->  X : %3.0f  Y : %3.0f",
+      .categories =
+          {
+              {.category = Dress,
+               .items = 14,
+               .widthFactor = 22,
+               .panelY = 0,
+               .place = {395, 335},
+               .stars = {{337, 442}, {471, 370}, {485, 270}, {365, 230}, {287, 291}, {386, 338}},
+               .panel = &Dress_ScrollView_duck},
+              {.category = Shoes,
+               .items = 16,
+               .widthFactor = 25,
+               .panelY = 5,
+               .place = {384, 154},
+               .stars = {{269, 163}, {332, 141}, {441, 134}, {508, 162}, {381, 123}},
+               .panel = &Shoes_ScrollView_duck},
+              {.category = Necklace,
+               .items = 16,
+               .widthFactor = 22,
+               .panelY = 5,
+               .place = {371, 432},
+               .stars = {{370, 472}, {367, 388}},
+               .panel = &necklash_ScrollView_duck},
+              {.category = Goggles,
+               .items = 16,
+               .widthFactor = 22,
+               .panelY = 5,
+               .place = {372, 627},
+               .stars = {{305, 652}, {359, 608}, {377, 638}, {412, 600}, {446, 658}},
+               .panel = &Googles_ScrollView_duck},
+              {.category = Cap,
+               .items = 16,
+               .widthFactor = 28,
+               .panelY = 5,
+               .place = {359, 700},
+               .stars = {{285, 686}, {356, 772}, {463, 695}, {355, 673}, {353, 721}},
+               .panel = &Cap_ScrollView_duck},
+          },
   };
   return data;
 }

@@ -9,9 +9,8 @@ extern SlidingLayer* necklash_ScrollView_duck;
 extern SlidingLayer* Googles_ScrollView_duck;
 extern SlidingLayer* Cap_ScrollView_duck;
 
-const DressupAnimalData& duckDressupData();
-
 class Duck_Dressup : public FramedScene<Duck_Dressup, Dressup> {
  public:
-  Duck_Dressup() : FramedScene(duckDressupData()) {}
+  Duck_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

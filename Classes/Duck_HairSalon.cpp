@@ -1,22 +1,18 @@
 #include "Duck_HairSalon.h"
 
-#include "Duck_Bath.h"
-#include "Duck_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {"hairview_duck_eye_animation_1.png",  "hairview_duck_eye_animation_2.png",
+                                       "hairview_duck_eye_animation_3.png",  "hairview_duck_lips_animation_1.png",
+                                       "hairview_duck_lips_animation_2.png", "hairview_duck_lips_animation_3.png"};
 
 const HairSalonAnimal kDuck{
     .className = "Duck_HairSalon",
-    .previousScene = &Duck_Bath::scene,
-    .nextScene = &Duck_Dressup::scene,
+    .animalId = AnimalDuck,
     .face = {"hairview_duck_normal.png", {357, 470}},
     .body = {"hairview_duck_body.png", {375, 354}},
     .tail = std::nullopt,
-    .idleFrames = {"hairview_duck_eye_animation_1.png", "hairview_duck_eye_animation_2.png",
-                   "hairview_duck_eye_animation_3.png", "hairview_duck_lips_animation_1.png",
-                   "hairview_duck_lips_animation_2.png", "hairview_duck_lips_animation_3.png"},
-    .idleFill = "hairview_duck_eye_animation_1.png",
-    .idleFillCount = 11,
+    .idle = {.frames = kIdleFrames, .fill = "hairview_duck_eye_animation_1.png", .fillCount = 11},
     .tufts = {{{359, 666}, 430}, {{367, 451}, 430}, {{441, 389}, 430}, {{313, 394}, 200}, {{368, 343}, 100}},
     .combTargets = CombTargets::Face,
     .particlePattern = "duck_hair_particle_%d.png",

@@ -10,7 +10,7 @@ constexpr const char* kIdleFrames[] = {
 
 // The first eight points and the last are the hand-placed ones; the points between spread evenly over the
 // animal where it shows above the tub's rim and over the rim itself, clear of the button columns at both edges.
-constexpr BathPoint kFoamPoints[] = {
+constexpr stage::Vec2 kFoamPoints[] = {
     {284, 627}, {357, 647}, {434, 649}, {495, 611}, {522, 558}, {496, 510}, {462, 452}, {385, 455}, {142, 261},
     {618, 261}, {345, 261}, {240, 387}, {478, 310}, {268, 506}, {240, 282}, {387, 352}, {401, 555}, {303, 331},
     {310, 429}, {541, 261}, {324, 562}, {422, 261}, {247, 569}, {443, 387}, {331, 492}, {436, 506}, {464, 562},
@@ -23,30 +23,30 @@ constexpr BathPoint kFoamPoints[] = {
     {484, 649},
 };
 
-constexpr BathPoint kPatchPoints[] = {
+constexpr stage::Vec2 kPatchPoints[] = {
     {318, 631}, {386, 643}, {361, 566}, {457, 641}, {417, 565}, {357, 460}, {430, 447}, {504, 459},
     {514, 561}, {269, 567}, {278, 486}, {319, 365}, {350, 303}, {390, 341}, {391, 260}, {422, 310},
     {481, 341}, {444, 356}, {483, 266}, {308, 278}, {379, 407}, {307, 438},
 };
-
-constexpr BathTail kTail{"elephant_tail.png", {317, 272}, {1, 0}, 45, -30};
 
 static_assert(std::size(kFoamPoints) == 82);
 static_assert(std::size(kPatchPoints) == 22);
 
 }  // namespace
 
-const BathAnimal& Elephant_Bath::animal() {
+const BathAnimal& Elephant_Bath::record() {
   static constexpr BathAnimal kAnimal{
       .analyticsName = "Elephant_Bath",
-      .tail = &kTail,
+      .tail = IdleLoop::Tail{.picture = "elephant_tail.png",
+                             .position = {317, 272},
+                             .anchor = {1, 0},
+                             .firstAngle = 45,
+                             .secondAngle = -30},
       .bodyPicture = "elephant_body.png",
       .bodyPoint = {395, 287},
       .facePicture = "elephant_normal.png",
       .facePoint = {375, 356},
-      .idleFrames = kIdleFrames,
-      .restFrame = "elephant_eye_animation1.png",
-      .restRepeats = 13,
+      .idle = {.frames = kIdleFrames, .fill = "elephant_eye_animation1.png", .fillCount = 13},
       .idleAtSetup = false,
       .showerFace = "elephant_eye_animation3.png",
       .soapFace = "elephant_eye_animation3.png",
@@ -60,4 +60,4 @@ const BathAnimal& Elephant_Bath::animal() {
   return kAnimal;
 }
 
-Elephant_Bath::Elephant_Bath() : FramedScene(animal()) {}
+Elephant_Bath::Elephant_Bath() : FramedScene(record()) {}

@@ -7,6 +7,6 @@
 class Elephant_Bath : public FramedScene<Elephant_Bath, Bath> {
  public:
   Elephant_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_22
 };

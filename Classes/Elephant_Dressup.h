@@ -10,9 +10,8 @@ extern SlidingLayer* necklash_ScrollView_elephant;
 extern SlidingLayer* Googles_ScrollView_elephant;
 extern SlidingLayer* Cap_ScrollView_elephant;
 
-const DressupAnimalData& elephantDressupData();
-
 class Elephant_Dressup : public FramedScene<Elephant_Dressup, Dressup> {
  public:
-  Elephant_Dressup() : FramedScene(elephantDressupData()) {}
+  Elephant_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

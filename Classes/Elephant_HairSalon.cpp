@@ -1,23 +1,24 @@
 #include "Elephant_HairSalon.h"
 
-#include "Elephant_Bath.h"
-#include "Elephant_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {
+    "hairview_elephant_eye_animation1.png",  "hairview_elephant_eye_animation2.png",
+    "hairview_elephant_eye_animation3.png",  "hairview_elephant_eye_animation2.png",
+    "hairview_elephant_eye_animation1.png",  "hairview_elephant_lips_animation1.png",
+    "hairview_elephant_lips_animation2.png", "hairview_elephant_lips_animation3.png"};
 
 const HairSalonAnimal kElephant{
     .className = "Elephant_HairSalon",
-    .previousScene = &Elephant_Bath::scene,
-    .nextScene = &Elephant_Dressup::scene,
+    .animalId = AnimalElephant,
     .face = {"hairview_elephant_normal.png", {364, 386}},
     .body = {"hairview_elephant_body.png", {381, 305}},
-    .tail = SalonTail{"elephant_tail.png", {311, 305}, {1, 0}, 45, -30},
-    .idleFrames = {"hairview_elephant_eye_animation1.png", "hairview_elephant_eye_animation2.png",
-                   "hairview_elephant_eye_animation3.png", "hairview_elephant_eye_animation2.png",
-                   "hairview_elephant_eye_animation1.png", "hairview_elephant_lips_animation1.png",
-                   "hairview_elephant_lips_animation2.png", "hairview_elephant_lips_animation3.png"},
-    .idleFill = "hairview_elephant_eye_animation1.png",
-    .idleFillCount = 12,
+    .tail = IdleLoop::Tail{.picture = "elephant_tail.png",
+                           .position = {311, 305},
+                           .anchor = {1, 0},
+                           .firstAngle = 45,
+                           .secondAngle = -30},
+    .idle = {.frames = kIdleFrames, .fill = "hairview_elephant_eye_animation1.png", .fillCount = 12},
     .tufts = {{{375, 673}, 430},
               {{452, 630}, 430},
               {{280, 616}, 430},

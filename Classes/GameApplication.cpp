@@ -1,11 +1,11 @@
 #include "GameApplication.h"
 
 #include "GameGlobals.h"
-#include "SplashActivity.h"
+#include "Navigation.h"
+#include "SceneFrame.h"
 #include "audio/Audio.h"
 #include "core/Director.h"
-#include "platform/JavaClasses.h"
-#include "platform/JavaSide.h"
+#include "demoClass.h"
 
 namespace {
 GameApplication* current = nullptr;
@@ -26,7 +26,7 @@ bool GameApplication::applicationDidFinishLaunching() {
                                           stage::ResolutionPolicy::ExactFit);
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 60);
-  director.runWithScene(SplashActivity::scene());
+  director.runWithScene(route(Destination::Splash)());
   return true;
 }
 
@@ -49,6 +49,4 @@ void GameApplication::applicationWillEnterForeground() {
   }
 }
 
-void GameApplication::ShowFullScreenAd() {
-  stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
-}
+void GameApplication::ShowFullScreenAd() { demoClass::ShowFullScreenAd(); }

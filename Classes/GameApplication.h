@@ -12,7 +12,7 @@ class GameApplication : private stage::Application {
  public:
   GameApplication();
   ~GameApplication() override;
-  // The one application, or null before it exists (the Java bridge's full-screen ad asks for it).
+  // The one application, or null before it exists.
   static GameApplication* shared();
 
   using stage::Application::run;

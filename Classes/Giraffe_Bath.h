@@ -6,6 +6,6 @@
 class Giraffe_Bath : public FramedScene<Giraffe_Bath, Bath> {
  public:
   Giraffe_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_19
 };

@@ -10,9 +10,8 @@ extern SlidingLayer* necklash_ScrollView_giraffe;
 extern SlidingLayer* Googles_ScrollView_giraffe;
 extern SlidingLayer* Cap_ScrollView_giraffe;
 
-const DressupAnimalData& giraffeDressupData();
-
 class Giraffe_Dressup : public FramedScene<Giraffe_Dressup, Dressup> {
  public:
-  Giraffe_Dressup() : FramedScene(giraffeDressupData()) {}
+  Giraffe_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

@@ -1,22 +1,22 @@
 #include "Giraffe_HairSalon.h"
 
-#include "Giraffe_Bath.h"
-#include "Giraffe_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {"hairview_giraffe_eye_animiation1.png", "hairview_giraffe_eye_animiation2.png",
+                                       "hairview_giraffe_normal.png",          "hairview_giraffe_lips_animation1.png",
+                                       "hairview_giraffe_lips_animation2.png", "hairview_giraffe_lips_animation3.png"};
 
 const HairSalonAnimal kGiraffe{
     .className = "Giraffe_HairSalon",
-    .previousScene = &Giraffe_Bath::scene,
-    .nextScene = &Giraffe_Dressup::scene,
+    .animalId = AnimalGiraffe,
     .face = {"hairview_giraffe_normal.png", {411, 446}},
     .body = {"hairview_giraffe_body.png", {386, 329}},
-    .tail = SalonTail{"giraffe_tail.png", {482, 336}, {0, 0}, 10, -5},
-    .idleFrames = {"hairview_giraffe_eye_animiation1.png", "hairview_giraffe_eye_animiation2.png",
-                   "hairview_giraffe_normal.png", "hairview_giraffe_lips_animation1.png",
-                   "hairview_giraffe_lips_animation2.png", "hairview_giraffe_lips_animation3.png"},
-    .idleFill = "hairview_giraffe_normal.png",
-    .idleFillCount = 11,
+    .tail = IdleLoop::Tail{.picture = "giraffe_tail.png",
+                           .position = {482, 336},
+                           .anchor = {0, 0},
+                           .firstAngle = 10,
+                           .secondAngle = -5},
+    .idle = {.frames = kIdleFrames, .fill = "hairview_giraffe_normal.png", .fillCount = 11},
     .tufts = {{{397, 648}, 430},
               {{442, 480}, 430},
               {{255, 572}, 430},

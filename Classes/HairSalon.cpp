@@ -18,14 +18,8 @@ namespace {
 
 using stage::Vec2;
 
-// Top bar: every button but "previous" folds into one point under the option button.
-constexpr Vec2 kTopBarPoint{710, 812};
+// The previous button stands apart from the top bar's column.
 constexpr Vec2 kPreviousPoint{50, 812};
-constexpr Vec2 kNextOut{710, 642};
-constexpr Vec2 kSoundOut{710, 492};
-constexpr Vec2 kLevelOut{710, 342};
-constexpr Vec2 kHomeOut{710, 192};
-constexpr int kTopBarZ = 2;
 
 // Scenery and tool buttons.
 constexpr Vec2 kSurfacePoint{379, 193};
@@ -59,13 +53,6 @@ constexpr float kFrameSeconds = 0.1f;
 constexpr int kLastParticlePicture = 6;
 constexpr float kBurstSeconds = 1;
 constexpr float kDesignMiddleX = 384;
-
-// Parking spots, far outside the window.
-constexpr Vec2 kToolPark{10000, 10000};
-constexpr Vec2 kTuftPark{100000, 100000};
-constexpr Vec2 kTuftMade{100000, 1000000};
-constexpr Vec2 kNailPark{100000, 10000};
-constexpr Vec2 kCombPark{1000000, 1000000};
 
 constexpr const char* kBackground = "bath_bg.png";
 constexpr const char* kZoomBackground = "nail_zoom_bg.png";
@@ -104,27 +91,16 @@ bool HairSalon::init() {
   tigerAnimation();
   faceTailRotation();
 
-  optionColumn.foldIn();
+  topBar.column.foldIn();
   return true;
 }
 
 void HairSalon::addTopBar() {
-  optionColumn.begin(this, kTopBarPoint, designScaleX, designScaleY);
-  homeMenu = optionColumn.addButton(
-      "bath_button_home.png", [this] { homeAction(); }, kHomeOut, &homeItem);
-  levelMenu = optionColumn.addButton(
-      "bath_button_level.png", [this] { levelAction(); }, kLevelOut, &levelItem);
-  soundItem = makeSoundItem(SoundFamily::BathSalon);
-  soundMenu = optionColumn.addButton(soundItem, kSoundOut);
-  showSoundState();
-  nextMenu = optionColumn.addButton(
-      "bath_button_next.png", [this] { nextAction(); }, kNextOut, &nextItem);
-
+  topBar.addColumn(
+      *this, {.home = [this] { homeAction(); }, .level = [this] { levelAction(); }, .next = [this] { nextAction(); }});
   previousItem = makeButton("bath_button_previous.png", "bath_button_previous.png", [this] { previousAction(); });
-  previousMenu = addButton(previousItem, kPreviousPoint.x, kPreviousPoint.y, kTopBarZ);
-
-  optionMenu = optionColumn.addOptionButton(
-      "bath_button_option.png", [this] { selectAction(); }, &optionItem);
+  previousMenu = addButton(previousItem, kPreviousPoint.x, kPreviousPoint.y, OptionColumn::kZOrder);
+  topBar.addOptionButton([this] { selectAction(); });
 }
 
 void HairSalon::addAnimal() {
@@ -169,7 +145,7 @@ void HairSalon::setCharacterHair() {
   tuftCut.assign(count, 0);
   for (std::size_t i = 0; i < count; ++i) {
     auto* tuft = stage::Sprite::create(HairSalonAnimal::tuftPicture(static_cast<int>(i) + 1));
-    tuft->setPosition(kTuftMade);
+    tuft->setPosition(kPark100k1M);
     tuft->setRotation(90);
     applyDesignScale(tuft);
     addChild(tuft, 0);
@@ -180,11 +156,11 @@ void HairSalon::setCharacterHair() {
 void HairSalon::haircutCreate() {
   scissor = stage::Sprite::create("hairview_cut_1.png");
   scissor->setAnchorPoint(kToolAnchor);
-  scissor->setPosition(kToolPark);
+  scissor->setPosition(kPark10k);
   applyDesignScale(scissor);
   addChild(scissor, 0);
   scissorProbe = stage::Sprite::create(kProbePicture);
-  scissorProbe->setPosition(kToolPark);
+  scissorProbe->setPosition(kPark10k);
   scissorProbe->setVisible(false);
   applyDesignScale(scissorProbe);
   addChild(scissorProbe, kScissorProbeZ);
@@ -193,16 +169,16 @@ void HairSalon::haircutCreate() {
 void HairSalon::nailCutCreate() {
   nailCutter = stage::Sprite::create("nailview_nailcutter_1.png");
   nailCutter->setAnchorPoint(kToolAnchor);
-  nailCutter->setPosition(kToolPark);
+  nailCutter->setPosition(kPark10k);
   applyDesignScale(nailCutter);
   addChild(nailCutter, 0);
   cutterProbe = stage::Sprite::create(kProbePicture);
-  cutterProbe->setPosition(kToolPark);
+  cutterProbe->setPosition(kPark10k);
   cutterProbe->setVisible(false);
   applyDesignScale(cutterProbe);
   addChild(cutterProbe, 0);
   pawZoom = stage::Sprite::create(animal_.zoom.picture);
-  pawZoom->setPosition(kToolPark);
+  pawZoom->setPosition(kPark10k);
   applyDesignScale(pawZoom);
   addChild(pawZoom, 0);
 
@@ -212,11 +188,11 @@ void HairSalon::nailCutCreate() {
   nailClipped.assign(count, 0);
   for (std::size_t k = 0; k < count; ++k) {
     nails[k] = stage::Sprite::create(animal_.nailPicture(static_cast<int>(k) + 1));
-    nails[k]->setPosition(kToolPark);
+    nails[k]->setPosition(kPark10k);
     applyDesignScale(nails[k]);
     addChild(nails[k], 0);
     nailHitBoxes[k] = stage::Sprite::create(kProbePicture);
-    nailHitBoxes[k]->setPosition(kToolPark);
+    nailHitBoxes[k]->setPosition(kPark10k);
     nailHitBoxes[k]->setVisible(false);
     applyDesignScale(nailHitBoxes[k]);
     addChild(nailHitBoxes[k], 0);
@@ -226,7 +202,7 @@ void HairSalon::nailCutCreate() {
 void HairSalon::combCreate() {
   comb = stage::Sprite::create("hairview_hair_brush.png");
   comb->setAnchorPoint(kToolAnchor);
-  comb->setPosition(kToolPark);
+  comb->setPosition(kPark10k);
   comb->setRotation(kCombRestRotation);
   applyDesignScale(comb);
   addChild(comb, 0);
@@ -236,9 +212,11 @@ void HairSalon::combCreate() {
 
 void HairSalon::homeAction() { goHome(Effects::StopAll); }
 void HairSalon::levelAction() { goLevel(Effects::StopAll); }
-void HairSalon::nextAction() { goTo(animal_.nextScene, Effects::StopAll); }
-void HairSalon::previousAction() { goTo(animal_.previousScene, Effects::StopAll); }
-void HairSalon::selectAction() { optionColumn.toggle(); }
+void HairSalon::nextAction() { goNeighbour(animal_.animalId, Activity::HairSalon, Step::Next, Effects::StopAll); }
+void HairSalon::previousAction() {
+  goNeighbour(animal_.animalId, Activity::HairSalon, Step::Previous, Effects::StopAll);
+}
+void HairSalon::selectAction() { topBar.column.toggle(); }
 
 // A scissor loop must not outlive the scene, whichever way the player leaves.
 void HairSalon::onExit() {
@@ -258,7 +236,7 @@ void HairSalon::tigerAnimation() { IdleLoop::play(face, animal_.idleLoop(), Idle
 
 void HairSalon::faceTailRotation() {
   if (!tail) return;
-  IdleLoop::swing(tail, {animal_.tail->swingA, animal_.tail->swingB}, IdleLoop::kTailSwingTag);
+  IdleLoop::swing(tail, animal_.tail->swing(), IdleLoop::kTailSwingTag);
 }
 
 // ---------------------------------------------------------------- picking a tool
@@ -331,14 +309,14 @@ void HairSalon::nailCutAction() {
 }
 
 void HairSalon::hideBigCharacter() {
-  for (stage::Sprite* tuft : hairTufts) tuft->setPosition(kTuftPark);
+  for (stage::Sprite* tuft : hairTufts) tuft->setPosition(kPark100k);
   for (stage::Sprite* part : {body, tail, face}) {
     if (!part) continue;
     part->stopAllActions();
-    part->setPosition(kToolPark);
+    part->setPosition(kPark10k);
   }
   for (stage::Node* node : std::initializer_list<stage::Node*>{surface, stand, nailPanel, combPanel, haircutPanel})
-    node->setPosition(kToolPark);
+    node->setPosition(kPark10k);
   background->setTexture(stage::TextureCache::instance().addImage(kZoomBackground));
 }
 
@@ -434,13 +412,13 @@ bool HairSalon::allTuftsCut() const {
 void HairSalon::finishHaircut() {
   resetflag();
   scissor->stopAllActions();
-  scissor->setPosition(kToolPark);
+  scissor->setPosition(kPark10k);
   productEnabled();
   for (std::size_t i = 0; i < hairTufts.size(); ++i) {
     tuftCut[i] = 0;
     hairTufts[i]->stopAllActions();
     hairTufts[i]->setScale(designScaleX, designScaleY);
-    hairTufts[i]->setPosition(kTuftPark);
+    hairTufts[i]->setPosition(kPark100k);
   }
   stage::Audio::shared().stopAllEffects();
   stage::Audio::shared().stopEffect(scissorSoundId);
@@ -494,7 +472,7 @@ void HairSalon::finishComb() {
   combStrokeFingers_.clear();
   comb->setRotation(kCombRestRotation);
   reorderChild(comb, 0);
-  comb->setPosition(kCombPark);
+  comb->setPosition(kPark1M);
   productEnabled();
 }
 
@@ -537,15 +515,15 @@ bool HairSalon::allNailsClipped() const {
 }
 
 void HairSalon::closeNailView() {
-  nailCutter->setPosition(kTuftPark);
+  nailCutter->setPosition(kPark100k);
   for (std::size_t k = 0; k < nails.size(); ++k) {
     nails[k]->stopAllActions();
     nails[k]->setScale(designScaleX, designScaleY);
-    nails[k]->setPosition(kNailPark);
-    nailHitBoxes[k]->setPosition(kNailPark);
+    nails[k]->setPosition(kPark100k10k);
+    nailHitBoxes[k]->setPosition(kPark100k10k);
     nailClipped[k] = 0;
   }
-  pawZoom->setPosition(kNailPark);
+  pawZoom->setPosition(kPark100k10k);
   showBigCharacter();
   resetflag();
   productEnabled();

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "HairSalonAnimal.h"
-#include "OptionColumn.h"
 #include "SceneFrame.h"
+#include "TopBar.h"
 #include "render/Texture2D.h"
 
 namespace stage {
@@ -52,7 +52,7 @@ class HairSalon : public SceneFrame {
   void nextAction();
   void previousAction();
   void selectAction();
-  int menuOpen() const { return optionColumn.menuOpen(); }
+  int menuOpen() const { return topBar.column.menuOpen(); }
 
   // ---- idle loops ----
   void tigerAnimation();
@@ -84,19 +84,9 @@ class HairSalon : public SceneFrame {
 
   // ---- scene members (plain pointers to children) ----
   stage::Sprite* background = nullptr;
-  stage::MenuItemPicture* homeItem = nullptr;
-  stage::MenuItemPicture* soundItem = nullptr;
-  stage::MenuItemPicture* optionItem = nullptr;
-  stage::MenuItemPicture* levelItem = nullptr;
-  stage::MenuItemPicture* nextItem = nullptr;
+  TopBar topBar;
   stage::MenuItemPicture* previousItem = nullptr;
-  stage::Menu* homeMenu = nullptr;
-  stage::Menu* soundMenu = nullptr;
-  stage::Menu* optionMenu = nullptr;
-  stage::Menu* levelMenu = nullptr;
-  stage::Menu* nextMenu = nullptr;
   stage::Menu* previousMenu = nullptr;
-  OptionColumn optionColumn;
 
   stage::Sprite* surface = nullptr;
   stage::Sprite* stand = nullptr;

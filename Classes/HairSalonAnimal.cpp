@@ -3,9 +3,7 @@
 #include "IdleLoop.h"
 #include "PictureName.h"
 
-std::vector<std::string> HairSalonAnimal::idleLoop() const {
-  return IdleLoop::row(idleFrames, idleFill, idleFillCount);
-}
+std::vector<std::string> HairSalonAnimal::idleLoop() const { return idle.pictures(); }
 
 std::string HairSalonAnimal::tuftPicture(int tuft) {
   return numberedPicture("bath_dryer_ani%d_ipad.png", (tuft - 1) % 5 + 1);

@@ -3,16 +3,13 @@
 // differently. The salon (HairSalon) is written once over this record; each animal's class holds its
 // own record in its own file. Every point is in design units of the 768 x 1024 design space.
 //
-//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .previousScene = &Duck_Bath::scene, ...};
+//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .animalId = AnimalDuck, ...};
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "IdleLoop.h"
 #include "base/Vec2.h"
-
-namespace stage {
-class Scene;
-}
 
 // Which of the animal's sprites make the comb shed hair.
 enum class CombTargets { Face, FaceOrBody };
@@ -23,14 +20,6 @@ enum class NailHitTest { HitBoxes, NailSprites };
 struct SalonPicture {
   const char* picture = nullptr;
   stage::Vec2 position;
-};
-
-struct SalonTail {
-  const char* picture = nullptr;
-  stage::Vec2 position;
-  stage::Vec2 anchor;
-  float swingA = 0;  // rotate-to of 0.5 s
-  float swingB = 0;  // then rotate-to of 0.2 s, then a 3 s rest
 };
 
 struct HairTuft {
@@ -61,17 +50,14 @@ struct SalonNail {
 
 struct HairSalonAnimal {
   const char* className = nullptr;  // also the analytics screen name
-  stage::Scene* (*previousScene)() = nullptr;
-  stage::Scene* (*nextScene)() = nullptr;
+  int animalId = 0;                 // AnimalId: the row of the route table that previous and next follow
 
   SalonPicture face;  // anchored at its bottom centre
   SalonPicture body;
-  std::optional<SalonTail> tail;
+  std::optional<IdleLoop::Tail> tail = std::nullopt;  // swings 0.5 s, 0.2 s, rests 3 s
 
-  // The idle face loop: these frames, then `idleFill` `idleFillCount` times, 0.1 s each.
-  std::vector<const char*> idleFrames;
-  const char* idleFill = nullptr;
-  int idleFillCount = 0;
+  // The idle face loop: its frames, then `fill` `fillCount` times, 0.1 s each.
+  IdleLoop::Row idle;
 
   std::vector<HairTuft> tufts;  // in the order the scissors test them
   float tuftFallDuration = 0.3f;

@@ -1,6 +1,5 @@
 #include "HelloWorld.h"
 
-#include "ChooseViewScreen.h"
 #include "demoClass.h"
 #include "render/TextureCache.h"
 

@@ -9,7 +9,7 @@ constexpr const char* kIdleFrames[] = {
 
 // The first eight points and the last are the hand-placed ones; the points between spread evenly over the
 // animal where it shows above the tub's rim and over the rim itself, clear of the button columns at both edges.
-constexpr BathPoint kFoamPoints[] = {
+constexpr stage::Vec2 kFoamPoints[] = {
     {324, 735}, {398, 736}, {452, 718}, {277, 707}, {253, 656}, {235, 601}, {268, 531}, {347, 555}, {616, 262},
     {336, 262}, {140, 297}, {483, 409}, {266, 388}, {476, 269}, {469, 591}, {371, 437}, {399, 339}, {238, 276},
     {441, 500}, {364, 647}, {546, 297}, {322, 339}, {301, 465}, {406, 262}, {469, 339}, {434, 654}, {301, 605},
@@ -24,30 +24,30 @@ constexpr BathPoint kFoamPoints[] = {
     {183, 532},
 };
 
-constexpr BathPoint kPatchPoints[] = {
+constexpr stage::Vec2 kPatchPoints[] = {
     {381, 662}, {330, 546}, {427, 528}, {374, 540}, {304, 454}, {345, 404}, {296, 369},
     {334, 330}, {300, 286}, {385, 358}, {400, 289}, {393, 441}, {440, 400}, {432, 323},
     {478, 473}, {481, 377}, {472, 296}, {528, 450}, {247, 470},
 };
-
-constexpr BathTail kTail{"hippo_tail.png", {275, 353}, {1, 1}, 10, -5};
 
 static_assert(std::size(kFoamPoints) == 100);
 static_assert(std::size(kPatchPoints) == 19);
 
 }  // namespace
 
-const BathAnimal& Hippo_Bath::animal() {
+const BathAnimal& Hippo_Bath::record() {
   static constexpr BathAnimal kAnimal{
       .analyticsName = "Hippo_Bath",
-      .tail = &kTail,
+      .tail = IdleLoop::Tail{.picture = "hippo_tail.png",
+                             .position = {275, 353},
+                             .anchor = {1, 1},
+                             .firstAngle = 10,
+                             .secondAngle = -5},
       .bodyPicture = "hippo_body.png",
       .bodyPoint = {385, 341},
       .facePicture = "hippo_normal.png",
       .facePoint = {372, 447},
-      .idleFrames = kIdleFrames,
-      .restFrame = "hippo_eye_animation1.png",
-      .restRepeats = 13,
+      .idle = {.frames = kIdleFrames, .fill = "hippo_eye_animation1.png", .fillCount = 13},
       .showerFace = "hippo_eye_animation3.png",
       .headRect = {335, 460, 620, 740},
       .restSpot = {356, 740},
@@ -58,4 +58,4 @@ const BathAnimal& Hippo_Bath::animal() {
   return kAnimal;
 }
 
-Hippo_Bath::Hippo_Bath() : FramedScene(animal()) {}
+Hippo_Bath::Hippo_Bath() : FramedScene(record()) {}

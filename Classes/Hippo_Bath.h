@@ -6,6 +6,6 @@
 class Hippo_Bath : public FramedScene<Hippo_Bath, Bath> {
  public:
   Hippo_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_19
 };

@@ -1,33 +1,61 @@
 #include "Hippo_Dressup.h"
 
-#include "Hippo_HairSalon.h"
-
 SlidingLayer* Dress_ScrollView_hippo = nullptr;
 SlidingLayer* Shoes_ScrollView_hippo = nullptr;
 SlidingLayer* Googles_ScrollView_hippo = nullptr;
 SlidingLayer* Cap_ScrollView_hippo = nullptr;
 
-const DressupAnimalData& hippoDressupData() {
+namespace {
+constexpr const char* kBodyFrames[] = {"hippo_normal_1.png", "hippo_normal_2.png", "hippo_normal_3.png",
+                                       "hippo_normal_4.png", "hippo_normal_5.png", "hippo_normal_6.png"};
+}  // namespace
+
+const DressupAnimalData& Hippo_Dressup::record() {
   using enum DressupCategory;
   static const DressupAnimalData data{
-      "Hippo_Dressup",
-      AnimalHippo,
-      "hippo",
-      &Hippo_HairSalon::scene,
-      {354, 446},
-      0.3f,
-      {1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 1, 1},
-      DressupTail{"hippo_tail.png", {242, 306}, {1, 1}, 10, -5},
-      "--->  X : %3.0f  Y : %3.0f",
-      // category, items N, width factor F, panel y, accessory place, item stars, panel pointer
-      // clang-format off
-      {
-          {Dress, 17, 25, 0, {355, 336}, {{244, 500}, {257, 350}, {292, 225}, {450, 324}, {489, 501}, {342, 361}}, &Dress_ScrollView_hippo},
-          {Shoes, 16, 25, 5, {384, 136}, {{297, 148}, {456, 136}, {295, 220}, {452, 238}, {368, 129}}, &Shoes_ScrollView_hippo},
-          {Goggles, 16, 22, 5, {350, 675}, {{243, 702}, {297, 628}, {349, 677}, {406, 625}, {434, 701}}, &Googles_ScrollView_hippo},
-          {Cap, 16, 28, 5, {338, 780}, {{269, 721}, {442, 717}, {370, 762}, {248, 817}, {435, 804}}, &Cap_ScrollView_hippo},
-      },
-      // clang-format on
+      .className = "Hippo_Dressup",
+      .animalId = AnimalHippo,
+      .word = "hippo",
+      .body = {354, 446},
+      .frameDelay = 0.3f,
+      .idle = {.frames = kBodyFrames, .fill = "hippo_normal_1.png", .fillCount = 8},
+      .tail = IdleLoop::Tail{.picture = "hippo_tail.png",
+                             .position = {242, 306},
+                             .anchor = {1, 1},
+                             .firstAngle = 10,
+                             .secondAngle = -5},
+      .touchLogFormat = "--->  X : %3.0f  Y : %3.0f",
+      .categories =
+          {
+              {.category = Dress,
+               .items = 17,
+               .widthFactor = 25,
+               .panelY = 0,
+               .place = {355, 336},
+               .stars = {{244, 500}, {257, 350}, {292, 225}, {450, 324}, {489, 501}, {342, 361}},
+               .panel = &Dress_ScrollView_hippo},
+              {.category = Shoes,
+               .items = 16,
+               .widthFactor = 25,
+               .panelY = 5,
+               .place = {384, 136},
+               .stars = {{297, 148}, {456, 136}, {295, 220}, {452, 238}, {368, 129}},
+               .panel = &Shoes_ScrollView_hippo},
+              {.category = Goggles,
+               .items = 16,
+               .widthFactor = 22,
+               .panelY = 5,
+               .place = {350, 675},
+               .stars = {{243, 702}, {297, 628}, {349, 677}, {406, 625}, {434, 701}},
+               .panel = &Googles_ScrollView_hippo},
+              {.category = Cap,
+               .items = 16,
+               .widthFactor = 28,
+               .panelY = 5,
+               .place = {338, 780},
+               .stars = {{269, 721}, {442, 717}, {370, 762}, {248, 817}, {435, 804}},
+               .panel = &Cap_ScrollView_hippo},
+          },
   };
   return data;
 }

@@ -8,9 +8,8 @@ extern SlidingLayer* Shoes_ScrollView_hippo;
 extern SlidingLayer* Googles_ScrollView_hippo;
 extern SlidingLayer* Cap_ScrollView_hippo;
 
-const DressupAnimalData& hippoDressupData();
-
 class Hippo_Dressup : public FramedScene<Hippo_Dressup, Dressup> {
  public:
-  Hippo_Dressup() : FramedScene(hippoDressupData()) {}
+  Hippo_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

@@ -1,22 +1,20 @@
 #include "Hippo_HairSalon.h"
 
-#include "Hippo_Bath.h"
-#include "Hippo_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {"hairview_hippo_eye_animation1.png",  "hairview_hippo_eye_animation2.png",
+                                       "hairview_hippo_eye_animation3.png",  "hairview_hippo_lips_animation1.png",
+                                       "hairview_hippo_lips_animation2.png", "hairview_hippo_lips_animation3.png"};
 
 const HairSalonAnimal kHippo{
     .className = "Hippo_HairSalon",
-    .previousScene = &Hippo_Bath::scene,
-    .nextScene = &Hippo_Dressup::scene,
+    .animalId = AnimalHippo,
     .face = {"hairview_hippo_normal.png", {366, 482}},
     .body = {"hairview_hippo_body.png", {376, 369}},
-    .tail = SalonTail{"hippo_tail.png", {284, 327}, {1, 1}, 10, -5},
-    .idleFrames = {"hairview_hippo_eye_animation1.png", "hairview_hippo_eye_animation2.png",
-                   "hairview_hippo_eye_animation3.png", "hairview_hippo_lips_animation1.png",
-                   "hairview_hippo_lips_animation2.png", "hairview_hippo_lips_animation3.png"},
-    .idleFill = "hairview_hippo_normal.png",
-    .idleFillCount = 14,
+    .tail =
+        IdleLoop::Tail{
+            .picture = "hippo_tail.png", .position = {284, 327}, .anchor = {1, 1}, .firstAngle = 10, .secondAngle = -5},
+    .idle = {.frames = kIdleFrames, .fill = "hairview_hippo_normal.png", .fillCount = 14},
     .tufts = {{{362, 725}, 430},
               {{321, 564}, 430},
               {{420, 565}, 430},

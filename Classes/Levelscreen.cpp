@@ -106,7 +106,7 @@ void Levelscreen::touchesBegan(const stage::TouchSet& touches) {
       {dressupButton, Activity::Dressup}, {bathButton, Activity::Bath}, {hairButton, Activity::HairSalon}};
   for (const auto& [button, activity] : buttons) {
     if (!button->boundingBox().containsPoint(touchPoint)) continue;
-    if (SceneFactory factory = activityFactory(animal_global, activity)) goToOnFingerDown(factory);
+    if (SceneFactory factory = route(animal_global, activity)) goToOnFingerDown(factory);
   }
 }
 

@@ -12,10 +12,10 @@
 // column (a previous or done button) are the scene's own plain menus.
 //
 //   column.begin(this, {710, 812}, designScaleX, designScaleY);
-//   homeButton = column.addButton("bath_button_home.png", [this] { homeAction(); }, {710, 192}, &homeItem);
-//   soundButton = column.addButton(makeSoundItem(SoundFamily::BathSalon), {710, 492});
+//   homeMenu = column.addButton("bath_button_home.png", [this] { homeAction(); }, {710, 192}, &homeItem);
+//   soundMenu = column.addButton(makeSoundItem(SoundFamily::BathSalon), {710, 492});
 //   ...                                           // every button in the order it is drawn
-//   optionButton = column.addOptionButton("bath_button_option.png", [this] { selectAction(); }, &optionItem);
+//   optionMenu = column.addOptionButton("bath_button_option.png", [this] { selectAction(); }, &optionItem);
 //   column.foldIn();                              // end of set-up: the column buttons start disabled
 //   void Bath::selectAction() { column.toggle(); }
 #include <functional>

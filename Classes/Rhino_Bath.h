@@ -6,6 +6,6 @@
 class Rhino_Bath : public FramedScene<Rhino_Bath, Bath> {
  public:
   Rhino_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_19
 };

@@ -9,9 +9,8 @@ extern SlidingLayer* necklash_ScrollView_rhino;
 extern SlidingLayer* Googles_ScrollView_rhino;
 extern SlidingLayer* Cap_ScrollView_rhino;
 
-const DressupAnimalData& rhinoDressupData();
-
 class Rhino_Dressup : public FramedScene<Rhino_Dressup, Dressup> {
  public:
-  Rhino_Dressup() : FramedScene(rhinoDressupData()) {}
+  Rhino_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

@@ -1,23 +1,21 @@
 #include "Rhino_HairSalon.h"
 
-#include "Rhino_Bath.h"
-#include "Rhino_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {"hairview_rhino_eye_animation1.png",  "hairview_rhino_eye_animation2.png",
+                                       "hairview_rhino_eye_animation3.png",  "hairview_rhino_lips_animation1.png",
+                                       "hairview_rhino_lips_animation2.png", "hairview_rhino_lips_animation3.png",
+                                       "hairview_rhino_lips_animation4.png"};
 
 const HairSalonAnimal kRhino{
     .className = "Rhino_HairSalon",
-    .previousScene = &Rhino_Bath::scene,
-    .nextScene = &Rhino_Dressup::scene,
+    .animalId = AnimalRhino,
     .face = {"hairview_rhino_normal.png", {457, 326}},
     .body = {"hairview_rhino_body.png", {381, 323}},
-    .tail = SalonTail{"rhino_tail.png", {254, 441}, {1, 1}, 10, -5},
-    .idleFrames = {"hairview_rhino_eye_animation1.png", "hairview_rhino_eye_animation2.png",
-                   "hairview_rhino_eye_animation3.png", "hairview_rhino_lips_animation1.png",
-                   "hairview_rhino_lips_animation2.png", "hairview_rhino_lips_animation3.png",
-                   "hairview_rhino_lips_animation4.png"},
-    .idleFill = "hairview_rhino_normal.png",
-    .idleFillCount = 13,
+    .tail =
+        IdleLoop::Tail{
+            .picture = "rhino_tail.png", .position = {254, 441}, .anchor = {1, 1}, .firstAngle = 10, .secondAngle = -5},
+    .idle = {.frames = kIdleFrames, .fill = "hairview_rhino_normal.png", .fillCount = 13},
     .tufts = {{{529, 596}, 430},
               {{452, 625}, 430},
               {{459, 557}, 430},

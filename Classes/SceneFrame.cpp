@@ -1,9 +1,6 @@
 #include "SceneFrame.h"
 
-#include "ChooseViewScreen.h"
 #include "GoogleAnalytics.h"
-#include "HelloWorld.h"
-#include "Levelscreen.h"
 #include "action/RepeatForever.h"
 #include "action/ScaleTo.h"
 #include "action/Sequence.h"
@@ -206,12 +203,12 @@ bool SceneFrame::goToOnFingerDown(SceneFactory factory, Effects effects) {
   return goTo(factory, effects);
 }
 
-bool SceneFrame::goHome(Effects effects) { return goTo(&HelloWorld::scene, effects); }
-bool SceneFrame::goLevel(Effects effects) { return goTo(&ChooseViewScreen::scene, effects); }
-bool SceneFrame::goActivityPicker(Effects effects) { return goTo(&Levelscreen::scene, effects); }
+bool SceneFrame::goHome(Effects effects) { return goTo(route(Destination::Home), effects); }
+bool SceneFrame::goLevel(Effects effects) { return goTo(route(Destination::Level), effects); }
+bool SceneFrame::goActivityPicker(Effects effects) { return goTo(route(Destination::Picker), effects); }
 
-bool SceneFrame::goActivity(int animal, Activity activity, Effects effects) {
-  return goTo(activityFactory(animal, activity), effects);
+bool SceneFrame::goNeighbour(int animal, Activity activity, Step step, Effects effects) {
+  return goTo(neighbour(animal, activity, step), effects);
 }
 
 // ---- back key ----

@@ -20,7 +20,7 @@
 //       addChild(menu, 2);
 //       showSoundState();                                      // "on : 1" / "off : 0" + picture
 //       ... homeAction -> goHome(Effects::StopAll); levelAction -> goLevel(Effects::StopAll);
-//       ... nextAction -> goTo(activityFactory(AnimalGiraffe, Activity::HairSalon), Effects::StopAll);
+//       ... nextAction -> goNeighbour(AnimalGiraffe, Activity::Bath, Step::Next, Effects::StopAll);
 //       return true;
 //     }
 //     void touchesBegan(const stage::TouchSet& t) override { storeTouchPoint(t); ... }
@@ -40,8 +40,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "ActivityFactories.h"
 #include "GameGlobals.h"
+#include "Navigation.h"
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "render/TextureCache.h"
@@ -68,12 +68,15 @@ enum class Effects { Keep, StopAll };
 // Where the back key leads.
 enum class BackKeyRoute { JavaSide, MainMenu, ActivityPicker, Nowhere };
 
-// Parking points: far outside the design space, where no touch ever lands.
+// Parking points: far outside the design space, where no touch ever lands. One name per point, in
+// every scene.
 inline constexpr stage::Vec2 kPark10k{10000, 10000};
+inline constexpr stage::Vec2 kPark100k10k{100000, 10000};
 inline constexpr stage::Vec2 kPark100k{100000, 100000};
 inline constexpr stage::Vec2 kPark1M100k{1000000, 100000};
 inline constexpr stage::Vec2 kPark100k1M{100000, 1000000};
 inline constexpr stage::Vec2 kPark1M{1000000, 1000000};
+inline constexpr stage::Vec2 kPark1M10M{1000000, 10000000};
 
 class SceneFrame : public stage::Layer {
  public:
@@ -168,11 +171,12 @@ class SceneFrame : public stage::Layer {
   // frame (another finger of the same landing asked first), builds nothing and returns false, so a
   // landing sets up one scene. Everywhere else the last request of the frame wins.
   bool goToOnFingerDown(SceneFactory factory, Effects effects = Effects::Keep);
+  // Through the route table (Navigation.h): the frame knows none of the scenes it opens.
   bool goHome(Effects effects = Effects::Keep);            // HelloWorld
   bool goLevel(Effects effects = Effects::Keep);           // ChooseViewScreen, the animal picker
   bool goActivityPicker(Effects effects = Effects::Keep);  // Levelscreen
-  // Same animal, another activity (next / previous buttons).
-  bool goActivity(int animal, Activity activity, Effects effects = Effects::StopAll);
+  // The activity's previous or next scene (next / previous / done buttons).
+  bool goNeighbour(int animal, Activity activity, Step step, Effects effects = Effects::StopAll);
 
   // ---- back key ----
   void setBackKeyRoute(BackKeyRoute route) { backRoute_ = route; }

@@ -1,6 +1,5 @@
 #include "SplashActivity.h"
 
-#include "HelloWorld.h"
 #include "audio/Audio.h"
 #include "demoClass.h"
 
@@ -24,7 +23,7 @@ void SplashActivity::touchesEnded(const stage::TouchSet& touches) {
     auto& audio = stage::Audio::shared();
     audio.playBackgroundMusic("main_BG.mp3", true);
     audio.setBackgroundMusicVolume(0.2f);
-    goTo(&HelloWorld::scene);
+    goHome();
     stage::log("method called");
   }
   stage::log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);

@@ -7,6 +7,6 @@
 class Tiger_Bath : public FramedScene<Tiger_Bath, Bath> {
  public:
   Tiger_Bath();
-  static const BathAnimal& animal();
+  static const BathAnimal& record();
   BATH_DRYER_ANIMATIONS_19
 };

@@ -10,9 +10,8 @@ extern SlidingLayer* necklash_ScrollView_tiger;
 extern SlidingLayer* Googles_ScrollView_tiger;
 extern SlidingLayer* Cap_ScrollView_tiger;
 
-const DressupAnimalData& tigerDressupData();
-
 class Tiger_Dressup : public FramedScene<Tiger_Dressup, Dressup> {
  public:
-  Tiger_Dressup() : FramedScene(tigerDressupData()) {}
+  Tiger_Dressup() : FramedScene(record()) {}
+  static const DressupAnimalData& record();
 };

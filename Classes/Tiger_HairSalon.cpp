@@ -1,24 +1,23 @@
 #include "Tiger_HairSalon.h"
 
-#include "Tiger_Bath.h"
-#include "Tiger_Dressup.h"
-
 namespace {
+
+constexpr const char* kIdleFrames[] = {
+    "hairview_tigar_eye_animation4.png",  "hairview_tigar_eye_animation3.png",  "hairview_tigar_eye_animation2.png",
+    "hairview_tigar_eye_animation1.png",  "hairview_tigar_lips_animation3.png", "hairview_tigar_lips_animation2.png",
+    "hairview_tigar_lips_animation1.png", "hairview_tigar_eye_animation2.png",  "hairview_tigar_eye_animation3.png"};
 
 const HairSalonAnimal kTiger{
     .className = "Tiger_HairSalon",
-    .previousScene = &Tiger_Bath::scene,
-    .nextScene = &Tiger_Dressup::scene,
+    .animalId = AnimalTiger,
     .face = {"hairview_tigar_normal.png", {380, 405}},
     .body = {"hairview_tigar_body.png", {388, 314}},
-    .tail = SalonTail{"tiger_tail.png", {306, 284}, {1, 0}, 45, -30},
-    .idleFrames = {"hairview_tigar_eye_animation4.png", "hairview_tigar_eye_animation3.png",
-                   "hairview_tigar_eye_animation2.png", "hairview_tigar_eye_animation1.png",
-                   "hairview_tigar_lips_animation3.png", "hairview_tigar_lips_animation2.png",
-                   "hairview_tigar_lips_animation1.png", "hairview_tigar_eye_animation2.png",
-                   "hairview_tigar_eye_animation3.png"},
-    .idleFill = "hairview_tigar_eye_animation4.png",
-    .idleFillCount = 12,
+    .tail = IdleLoop::Tail{.picture = "tiger_tail.png",
+                           .position = {306, 284},
+                           .anchor = {1, 0},
+                           .firstAngle = 45,
+                           .secondAngle = -30},
+    .idle = {.frames = kIdleFrames, .fill = "hairview_tigar_eye_animation4.png", .fillCount = 12},
     .tufts = {{{354, 724}, 430},
               {{482, 628}, 430},
               {{280, 616}, 430},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "GameApplication.h"
 #include "base/Log.h"
+#include "core/Application.h"
 #include "platform/JavaClasses.h"
 #include "platform/JavaSide.h"
 #include "platform/UserDefaults.h"
@@ -30,8 +30,10 @@ void demoClass::OrvoPromotion_ShowHomeScreenPopup(bool mainScreen) {
 }
 
 void demoClass::ShowFullScreenAd() {
-  // Before the application exists there is no one to show it.
-  if (GameApplication* app = GameApplication::shared()) app->ShowFullScreenAd();
+  // Before the application exists there is no one to show it. The bridge asks the engine, not the
+  // game's application class, which stands above every scene that calls here.
+  if (!stage::Application::instance()) return;
+  stage::javaSide().callStaticVoid(stage::java::kActivity, "showInterstitialAd", "()V");
 }
 
 void demoClass::OpenMorePage() { stage::javaSide().callStaticVoid(stage::java::kActivity, "openMoreApps", "()V"); }

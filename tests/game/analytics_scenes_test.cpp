@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "ActivityFactories.h"
 #include "ChooseViewScreen.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
 #include "LoopbackServer.h"
+#include "Navigation.h"
 #include "SplashActivity.h"
 #include "StageTest.h"
 #include "platform/HostJavaSide.h"
@@ -120,7 +120,7 @@ TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
       {"HelloWorld", &HelloWorld::scene, "HelloWorld"},
       {"ChooseViewScreen", &ChooseViewScreen::scene, "ChooseViewScreen"},
       {"Levelscreen", &Levelscreen::scene, nullptr},
-      {"Design", designFactory(), "ChooseViewScreen"},
+      {"Design", route(Destination::Design), "ChooseViewScreen"},
       {"HelloWorld again", &HelloWorld::scene, "HelloWorld"},
   };
   const char* animals[] = {"Tiger", "Elephant", "Duck", "Rhino", "Giraffe", "Hippo"};
@@ -133,7 +133,7 @@ TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
     for (const auto& [activity, suffix] : activities) {
       names.push_back(std::string(animals[animal - 1]) + suffix);
       const bool silent = animal == AnimalDuck && activity == Activity::Bath;
-      cases.push_back({names.back(), activityFactory(animal, activity), silent ? nullptr : names.back().c_str()});
+      cases.push_back({names.back(), route(animal, activity), silent ? nullptr : names.back().c_str()});
     }
   }
 

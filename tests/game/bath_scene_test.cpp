@@ -53,23 +53,23 @@ TEST_P(EveryBath, IdleFaceLoopAndSwingsKeepTheirTiming) {
     EXPECT_EQ(b->animalTail->rotation(), 0.0f);
     return;
   }
-  const int row = static_cast<int>(a.idleFrames.size());
-  const int cycle = row + a.restRepeats;  // frames of 0.1 s = 6 engine frames
+  const int row = static_cast<int>(a.idle.frames.size());
+  const int cycle = row + a.idle.fillCount;  // frames of 0.1 s = 6 engine frames
   int at = 0;
   auto until = [&](int frame) {
     frames(frame - at);
     at = frame;
   };
   until(3);  // 0.05 s
-  EXPECT_EQ(pictureOf(b->animalFace), a.idleFrames[0]);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames[0]);
   until(6 * (row - 1) + 3);
-  EXPECT_EQ(pictureOf(b->animalFace), a.idleFrames[row - 1]);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames[row - 1]);
   until(6 * row + 3);
-  EXPECT_EQ(pictureOf(b->animalFace), a.restFrame);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.fill);
   until(6 * cycle - 3);
-  EXPECT_EQ(pictureOf(b->animalFace), a.restFrame);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.fill);
   until(6 * cycle + 3);
-  EXPECT_EQ(pictureOf(b->animalFace), a.idleFrames[0]);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames[0]);
 }
 
 // Swings: 0.5 s to the first angle, 0.2 s to the second, 3 s still; the face tips 5 and comes back.

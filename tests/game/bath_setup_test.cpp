@@ -49,7 +49,7 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
   EXPECT_LT(indexOf(b, b->animalFace), indexOf(b, b->showerDrops[0]));
   EXPECT_LT(indexOf(b, b->showerDrops.back()), indexOf(b, b->foamBubbles[0]));
   EXPECT_EQ(b->tubFront->zOrder(), 3);
-  EXPECT_EQ(b->optionButton->zOrder(), 2);
+  EXPECT_EQ(b->topBar.optionMenu->zOrder(), 2);
   EXPECT_EQ(b->bodyDrops[0]->zOrder(), 6);
   EXPECT_EQ(b->towel->zOrder(), 5);
   EXPECT_EQ(b->soapBrush->zOrder(), 5);
@@ -72,13 +72,13 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
   }
 
   // The column lies folded under the option button; only the option button and the tools answer.
-  for (stage::Menu* m : {b->nextButton, b->soundButton, b->levelButton, b->homeButton}) {
+  for (stage::Menu* m : {b->topBar.nextMenu, b->topBar.soundMenu, b->topBar.levelMenu, b->topBar.homeMenu}) {
     EXPECT_FALSE(m->isEnabled());
     EXPECT_EQ(m->position(), Vec2(710, 812));
   }
-  EXPECT_TRUE(b->optionButton->isEnabled());
+  EXPECT_TRUE(b->topBar.optionMenu->isEnabled());
   for (stage::Menu* m : b->toolButtons) EXPECT_TRUE(m->isEnabled());
-  EXPECT_EQ(b->column.menuOpen(), 0);
+  EXPECT_EQ(b->topBar.column.menuOpen(), 0);
   EXPECT_EQ(b->activeTool, ToolNone);
   EXPECT_EQ(b->showerOn, 0);
 }
@@ -118,7 +118,7 @@ TEST_F(BathTest, SoundButtonFollowsTheSwitch) {
   check = 0;
   Bath* b = open(&Giraffe_Bath::scene);
   EXPECT_TRUE(logged("off : 0"));
-  EXPECT_EQ(pictureOf(dynamic_cast<stage::Sprite*>(b->soundItem->normalImage())), "bath_button_soundoff.png");
+  EXPECT_EQ(pictureOf(dynamic_cast<stage::Sprite*>(b->topBar.soundItem->normalImage())), "bath_button_soundoff.png");
 }
 
 // One blow method per patch, named by its number: the duck's end at 12, the elephant's at 22, the others' at 19.

@@ -85,12 +85,12 @@ TEST_F(BathTest, EveryRainDropFallsFromItsSprayPointOnItsOwnSlantToTheTub) {
   stage::random::replace([next] { return (*next)++; }, {});
   Bath* b = open(&Duck_Bath::scene);
   for (int i = 0; i < Bath::kRainDrops; ++i) {
-    const BathPoint spray = Bath::sprayPoints[i % 27];
+    const stage::Vec2 spray = Bath::sprayPoints[i % 27];
     ASSERT_EQ(b->showerDrops[i]->position(), Vec2(spray.x, spray.y)) << i;
   }
   frames(3);
   for (int i = 0; i < Bath::kRainDrops; ++i) {
-    const BathPoint spray = Bath::sprayPoints[i % 27];
+    const stage::Vec2 spray = Bath::sprayPoints[i % 27];
     const float fall = static_cast<float>(((2 * i) % 50 + 1) * 0.1);
     const float drift = static_cast<float>((2 * i + 1) % 210 + 1) * (i % 2 == 0 ? 1.0f : -1.0f);
     const Vec2 at = b->showerDrops[i]->position();
@@ -105,7 +105,7 @@ TEST_F(BathTest, EveryRainDropFallsFromItsSprayPointOnItsOwnSlantToTheTub) {
   tap(centreOf(b->showerValve));
   int atSpray = 0;
   for (int i = 0; i < Bath::kRainDrops; ++i) {
-    const BathPoint spray = Bath::sprayPoints[i % 27];
+    const stage::Vec2 spray = Bath::sprayPoints[i % 27];
     atSpray += b->showerDrops[i]->position() == Vec2(spray.x, spray.y) ? 1 : 0;
   }
   EXPECT_LT(atSpray, 50);

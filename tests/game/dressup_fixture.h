@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ActivityFactories.h"
 #include "Dressup.h"
+#include "Navigation.h"
 #include "SlidingLayer.h"
 #include "Stage.h"
 #include "StageTest.h"
@@ -40,7 +40,7 @@ class DressupTest : public StageTest {
   // picture of its set-up must be there.
   Dressup* open(int animal) {
     stage::TextureCache::instance().resetPlaceholderCount();
-    stage::Scene* scene = activityFactory(animal, Activity::Dressup)();
+    stage::Scene* scene = route(animal, Activity::Dressup)();
     auto& director = stage::Director::instance();
     if (director.runningScene()) {
       director.replaceScene(scene);

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "ActivityFactories.h"
 #include "Design.h"
+#include "Navigation.h"
 #include "OrvoScrollview.h"
 #include "Stage.h"
 #include "StageTest.h"
@@ -35,7 +35,7 @@ class PaintTest : public StageTest {
   // Opens a new paint scene as the running scene, through the dress-up's factory; none of its
   // pictures may be missing.
   Design* open() {
-    stage::Scene* scene = designFactory()();
+    stage::Scene* scene = route(Destination::Design)();
     auto& director = stage::Director::instance();
     if (director.runningScene()) {
       director.replaceScene(scene);

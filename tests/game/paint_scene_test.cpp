@@ -118,7 +118,7 @@ TEST_F(PaintTest, NoCanvasNoScene) {
   stage::Layer* running = stage::Layer::create();
   runLayer(running);
   stage::Director::instance().setRenderer(std::make_unique<NoTargets>());
-  EXPECT_EQ(designFactory()(), nullptr);
+  EXPECT_EQ(route(Destination::Design)(), nullptr);
   EXPECT_TRUE(logged("error: the paint canvas (768 x 1024) could not be made"));
   frames(2);
   EXPECT_EQ(stage::Director::instance().runningScene()->mainLayer(), running);

@@ -24,10 +24,10 @@ TEST_F(SalonTest, TheOptionButtonFoldsTheColumnOutAndBackIn) {
   tap(kOption.x, kOption.y);
   EXPECT_EQ(salon->menuOpen(), 1);
   seconds(0.55f);
-  EXPECT_EQ(at(salon->nextMenu), Vec2(710, 642));
-  EXPECT_EQ(at(salon->soundMenu), Vec2(710, 492));
-  EXPECT_EQ(at(salon->levelMenu), Vec2(710, 342));
-  EXPECT_EQ(at(salon->homeMenu), Vec2(710, 192));
+  EXPECT_EQ(at(salon->topBar.nextMenu), Vec2(710, 642));
+  EXPECT_EQ(at(salon->topBar.soundMenu), Vec2(710, 492));
+  EXPECT_EQ(at(salon->topBar.levelMenu), Vec2(710, 342));
+  EXPECT_EQ(at(salon->topBar.homeMenu), Vec2(710, 192));
 
   // Out, the sound button answers.
   tap(710, 492);
@@ -37,7 +37,8 @@ TEST_F(SalonTest, TheOptionButtonFoldsTheColumnOutAndBackIn) {
   tap(kOption.x, kOption.y);
   EXPECT_EQ(salon->menuOpen(), 0);
   seconds(0.55f);
-  for (stage::Menu* menu : {salon->nextMenu, salon->soundMenu, salon->levelMenu, salon->homeMenu}) {
+  for (stage::Menu* menu :
+       {salon->topBar.nextMenu, salon->topBar.soundMenu, salon->topBar.levelMenu, salon->topBar.homeMenu}) {
     EXPECT_EQ(at(menu), kOption);
     EXPECT_FALSE(menu->isEnabled());
   }
@@ -53,12 +54,12 @@ TEST_F(SalonTest, ASecondPressMidFoldSendsTheColumnBack) {
   open(&makeSalon<Duck_HairSalon>);
   tap(kOption.x, kOption.y);
   seconds(0.2f);
-  EXPECT_GT(at(salon->homeMenu).y, 192);
-  EXPECT_LT(at(salon->homeMenu).y, 812);
+  EXPECT_GT(at(salon->topBar.homeMenu).y, 192);
+  EXPECT_LT(at(salon->topBar.homeMenu).y, 812);
   tap(kOption.x, kOption.y);
   seconds(0.6f);
-  EXPECT_EQ(at(salon->homeMenu), kOption);
-  EXPECT_EQ(at(salon->nextMenu), kOption);
+  EXPECT_EQ(at(salon->topBar.homeMenu), kOption);
+  EXPECT_EQ(at(salon->topBar.nextMenu), kOption);
 }
 
 // Where each button leads, for every animal; all of them stop the sound effects first.

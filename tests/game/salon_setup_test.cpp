@@ -55,11 +55,12 @@ TEST_P(SetUpOfEverySalon, OpensWithTheAnimalsPicturesAndCounts) {
 TEST_P(SetUpOfEverySalon, OpensWithTheColumnFoldedInUnderTheOptionButton) {
   open(GetParam());
   EXPECT_EQ(salon->menuOpen(), 0);
-  for (stage::Menu* menu : {salon->nextMenu, salon->soundMenu, salon->levelMenu, salon->homeMenu}) {
+  for (stage::Menu* menu :
+       {salon->topBar.nextMenu, salon->topBar.soundMenu, salon->topBar.levelMenu, salon->topBar.homeMenu}) {
     EXPECT_EQ(at(menu), Vec2(710, 812));
     EXPECT_FALSE(menu->isEnabled());
   }
-  EXPECT_TRUE(salon->optionMenu->isEnabled());
+  EXPECT_TRUE(salon->topBar.optionMenu->isEnabled());
   EXPECT_EQ(at(salon->previousMenu), Vec2(50, 812));
   EXPECT_TRUE(salon->previousMenu->isEnabled());
 }
@@ -67,7 +68,7 @@ TEST_P(SetUpOfEverySalon, OpensWithTheColumnFoldedInUnderTheOptionButton) {
 TEST_P(SetUpOfEverySalon, TheFaceLoopShowsTheAnimalsFramesThenItsFill) {
   open(GetParam());
   const std::vector<std::string> loop = animal().idleLoop();
-  ASSERT_EQ(loop.size(), animal().idleFrames.size() + static_cast<std::size_t>(animal().idleFillCount));
+  ASSERT_EQ(loop.size(), animal().idle.frames.size() + static_cast<std::size_t>(animal().idle.fillCount));
   // Sample the middle of every frame of two whole cycles.
   std::vector<std::string> shown;
   int frame = 0;

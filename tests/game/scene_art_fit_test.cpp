@@ -42,7 +42,7 @@ std::string offPicture(ScenePictures& shown, const Points& points, std::size_t f
   return off.str();
 }
 
-BathPoint bathXY(const BathPoint& p) { return p; }
+stage::Vec2 bathXY(const stage::Vec2& p) { return p; }
 stage::Vec2 tuftXY(const HairTuft& t) { return t.spot; }
 
 class BathArtFit : public EveryBath {};
@@ -54,12 +54,14 @@ TEST_P(BathArtFit, EveryButtonShowsAtRestAndWithTheColumnOut) {
                                  {"soap", b->toolItems[1]},
                                  {"towel", b->toolItems[2]},
                                  {"dryer", b->toolItems[3]},
-                                 {"option", b->optionItem}};
+                                 {"option", b->topBar.optionItem}};
   expectUncovered(b, assetsDir(), buttons, "at rest");
   b->selectAction();
   frames(40);
-  buttons.insert(buttons.end(),
-                 {{"next", b->nextItem}, {"sound", b->soundItem}, {"level", b->levelItem}, {"home", b->homeItem}});
+  buttons.insert(buttons.end(), {{"next", b->topBar.nextItem},
+                                 {"sound", b->topBar.soundItem},
+                                 {"level", b->topBar.levelItem},
+                                 {"home", b->topBar.homeItem}});
   expectUncovered(b, assetsDir(), buttons, "column out");
 }
 
@@ -82,15 +84,17 @@ TEST_P(SalonArtFit, EveryButtonShowsAtRestAndWithTheColumnOut) {
   HairSalon* s = open(GetParam());
   frames(2);
   std::vector<Button> buttons = {{"previous", s->previousItem},
-                                 {"option", s->optionItem},
+                                 {"option", s->topBar.optionItem},
                                  {"haircut", s->haircutItem},
                                  {"comb", s->combItem},
                                  {"nail", s->nailItem}};
   expectUncovered(s, assetsDir(), buttons, "at rest");
   s->selectAction();
   frames(40);
-  buttons.insert(buttons.end(),
-                 {{"next", s->nextItem}, {"sound", s->soundItem}, {"level", s->levelItem}, {"home", s->homeItem}});
+  buttons.insert(buttons.end(), {{"next", s->topBar.nextItem},
+                                 {"sound", s->topBar.soundItem},
+                                 {"level", s->topBar.levelItem},
+                                 {"home", s->topBar.homeItem}});
   expectUncovered(s, assetsDir(), buttons, "column out");
 }
 
@@ -110,8 +114,8 @@ TEST_P(SalonArtFit, TheTailKeepsClearOfTheButtons) {
   const std::vector<Button> buttons = {
       {"previous", s->previousItem}, {"haircut", s->haircutItem}, {"comb", s->combItem}, {"nail", s->nailItem}};
   s->tail->stopAllActions();
-  const SalonTail& tail = *s->animal().tail;
-  for (float angle : {0.0f, tail.swingA, tail.swingB}) {
+  const IdleLoop::Tail& tail = *s->animal().tail;
+  for (float angle : {0.0f, tail.firstAngle, tail.secondAngle}) {
     s->tail->setRotation(angle);
     ScenePictures shown(s, assetsDir());
     for (const Button& b : buttons) {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ActivityFactories.h"
 #include "AndroidJNI.h"
 #include "ChooseViewScreen.h"
 #include "Design.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
+#include "Navigation.h"
 #include "RobustTest.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefaults.h"
@@ -27,9 +27,8 @@ std::vector<std::pair<std::string, Factory>> everyScene() {
                                                       {"ChooseViewScreen", &ChooseViewScreen::scene},
                                                       {"Levelscreen", &Levelscreen::scene}};
   for (int animal = 1; animal <= 6; ++animal)
-    for (Activity a : {Activity::Bath, Activity::HairSalon, Activity::Dressup})
-      all.push_back({"", activityFactory(animal, a)});
-  all.push_back({"Design", designFactory()});
+    for (Activity a : {Activity::Bath, Activity::HairSalon, Activity::Dressup}) all.push_back({"", route(animal, a)});
+  all.push_back({"Design", route(Destination::Design)});
   return all;
 }
 
@@ -79,7 +78,7 @@ TEST_F(RobustTest, AnUnwritableWritableDirectoryIsLoggedAndThePhotoRoadStillOpen
   EXPECT_TRUE(logged("UserDefaults: cannot write"));
   EXPECT_TRUE(stage::UserDefaults::shared().getBool("isAdColonyAdAvailable"));  // kept in memory
 
-  go(activityFactory(1, Activity::Dressup));
+  go(route(1, Activity::Dressup));
   ASSERT_EQ(scene(), "Tiger_Dressup");
   frames(60);
   tap(563, 775);  // done: the photo cannot be written either

@@ -171,11 +171,6 @@ PngHeader readHeader(const std::string& path) {
 }
 
 TEST_F(NodeRenderTest, PhotoPngIsRgbWithTheTopRowFirst) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under ctest the sanitizer's leak tracer crashes in this process (not a leak: "Tracer caught signal 11"),
-  // so the asan build leaves it to the dress-up photo tests, which check the same file under asan.
-  GTEST_SKIP() << "leak tracer crash under the sanitizers";
-#endif
   Director::instance().view().setFrameSize(768, 1024);
   Director::instance().view().setDesignResolutionSize(768, 1024, stage::ResolutionPolicy::ExactFit);
   const auto dir = std::filesystem::temp_directory_path() / ("zumiko-photo-" + std::to_string(::getpid()));

@@ -5,6 +5,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
 
 namespace stage {
 namespace {
@@ -18,6 +20,19 @@ EGLDisplay openSurfacelessDisplay() {
       reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (getPlatformDisplay == nullptr) return EGL_NO_DISPLAY;
   return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+// At exit the frame thread lets go of its context before the leak checker stops every thread to scan
+// it: the checker's tracer crashes on a thread that still has a driver context current. The display
+// and its contexts stay (other exit-time destructors still use them).
+void releaseContextAtExit() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::atexit([] {
+      eglMakeCurrent(openSurfacelessDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglReleaseThread();
+    });
+  });
 }
 
 }  // namespace
@@ -34,6 +49,7 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
     error = "EGL: eglInitialize failed";
     return nullptr;
   }
+  releaseContextAtExit();
   if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
     error = "EGL: no OpenGL ES API";
     return nullptr;

@@ -100,12 +100,13 @@ void Levelscreen::touchesBegan(const stage::TouchSet& touches) {
     nextAction();
     return;
   }
-  // Each button on its own; only the current page's one is on the screen.
+  // Each button on its own; only the current page's one is on the screen. Every finger of a landing
+  // comes here: the first one opens the activity.
   const std::pair<stage::Sprite*, Activity> buttons[] = {
       {dressupButton, Activity::Dressup}, {bathButton, Activity::Bath}, {hairButton, Activity::HairSalon}};
   for (const auto& [button, activity] : buttons) {
     if (!button->boundingBox().containsPoint(touchPoint)) continue;
-    if (SceneFactory factory = activityFactory(animal_global, activity)) goTo(factory);
+    if (SceneFactory factory = activityFactory(animal_global, activity)) goToOnFingerDown(factory);
   }
 }
 

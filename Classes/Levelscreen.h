@@ -1,7 +1,8 @@
 #pragma once
 // The activity picker: the chosen animal's three activities, one per page (bath, hair salon,
 // dress-up), with arrows between the pages. A finger that goes down on the page's activity button
-// opens that activity for `animal_global`; one on an arrow turns the page at once.
+// opens that activity for `animal_global` (fingers landing together open it once); one on an arrow
+// turns the page at once.
 #include "SceneFrame.h"
 
 class Levelscreen : public FramedScene<Levelscreen> {

@@ -200,6 +200,12 @@ bool SceneFrame::goTo(SceneFactory factory, Effects effects) {
   return goTo(factory(), Effects::Keep);
 }
 
+bool SceneFrame::goToOnFingerDown(SceneFactory factory, Effects effects) {
+  // Checked before the target is built: its set-up already sends its analytics hit.
+  if (stage::Director::instance().pendingScene()) return false;
+  return goTo(factory, effects);
+}
+
 bool SceneFrame::goHome(Effects effects) { return goTo(&HelloWorld::scene, effects); }
 bool SceneFrame::goLevel(Effects effects) { return goTo(&ChooseViewScreen::scene, effects); }
 bool SceneFrame::goActivityPicker(Effects effects) { return goTo(&Levelscreen::scene, effects); }

@@ -34,7 +34,8 @@
 // The touch point is kept in this layer's own node space, so hit tests against the layer's children
 // stay right while a banner squashes the layer (at full height it is the window point).
 // Scene changes never stack: `goTo` replaces the running scene from the next frame on; a target whose
-// set-up failed (null) is logged and the running scene stays.
+// set-up failed (null) is logged and the running scene stays. `goToOnFingerDown` opens nothing while a
+// change is pending, for finger-down handlers that every finger of a landing reaches.
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -163,6 +164,10 @@ class SceneFrame : public stage::Layer {
   // running scene; returns whether a change was asked for.
   bool goTo(stage::Scene* next, Effects effects = Effects::Keep);
   bool goTo(SceneFactory factory, Effects effects = Effects::Keep);
+  // For handlers that run once per finger as it lands: when a change is already pending in this
+  // frame (another finger of the same landing asked first), builds nothing and returns false, so a
+  // landing sets up one scene. Everywhere else the last request of the frame wins.
+  bool goToOnFingerDown(SceneFactory factory, Effects effects = Effects::Keep);
   bool goHome(Effects effects = Effects::Keep);            // HelloWorld
   bool goLevel(Effects effects = Effects::Keep);           // ChooseViewScreen, the animal picker
   bool goActivityPicker(Effects effects = Effects::Keep);  // Levelscreen

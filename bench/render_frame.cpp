@@ -1,6 +1,7 @@
 // The same frame (a 768 x 1024 background, 500 small drops, 100 translucent foam puffs) drawn three
 // ways on llvmpipe: our GLES2 renderer on surfaceless EGL, SDL2's own 2D renderer (SDL_RenderCopyEx,
-// GLES2 back end, SDL's offscreen video driver), and a naive GL loop with one draw call per sprite.
+// GLES2 back end, SDL's offscreen video driver), and a naive GL loop with one draw call per sprite;
+// and the floor: the frame's pixels composited beforehand, drawn as one full-screen quad.
 // Every frame ends with a 1 x 1 readback so the rasteriser has really finished it. Then the photo
 // capture: the frame into a 768 x 1024 target, the readback, the RGB PNG encoding and the file write.
 // After the table it prints frames per second and the ratios ours/SDL and ours/naive.
@@ -166,6 +167,31 @@ void BM_OurRenderer(benchmark::State& state) {
   }
   report(state, "ours", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
   state.counters["draws/frame"] = static_cast<double>(ours.renderer->drawCalls()) / std::max<double>(1, frame);
+}
+
+// ---- the floor: what filling the screen once costs ----
+
+void BM_Floor(benchmark::State& state) {
+  Ours ours;
+  if (!ours.open()) return state.SkipWithError("no EGL");
+  auto target = ours.renderer->createTarget(kW, kH);
+  ours.renderer->beginTarget(*target);
+  ours.renderer->clearTarget(0, 0, 0, 1);
+  ours.draw(0);
+  ours.renderer->endTarget();
+  const auto composited = std::make_shared<stage::Texture2D>(kW, kH, ours.renderer->readTarget(*target));
+  const stage::Quad whole = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
+  std::uint8_t pixel[4];
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = threadCpuSeconds();
+  for (auto _ : state) {
+    ours.renderer->beginFrame(kW, kH, kW, kH);
+    ours.renderer->clear(0, 0, 0, 1);
+    ours.renderer->drawQuads(composited.get(), stage::BlendFunc::premultiplied(), &whole, 1);
+    ours.renderer->endFrame();
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+  report(state, "floor", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
 }
 
 // ---- SDL2's renderer ----
@@ -403,6 +429,7 @@ void BM_PhotoCapture(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_NaiveGlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_PhotoCapture)->Unit(benchmark::kMillisecond)->DenseRange(0, 4)->MinTime(1.0)->UseRealTime();
@@ -415,12 +442,25 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\nframes per second (768x1024 background + %d drops + %d foam, llvmpipe):\n", kDrops, kFoam);
-  for (const char* name : {"ours", "SDL", "naive"})
+  for (const char* name : {"ours", "floor", "SDL", "naive"})
     if (fps.count(name) != 0)
       std::printf("  %-6s %8.1f fps   %6.3f ms of this thread's CPU per frame\n", name, fps[name], submitMs[name]);
   if (fps.count("ours") != 0 && fps.count("SDL") != 0) std::printf("  ours/SDL   = %.2f\n", fps["ours"] / fps["SDL"]);
   if (fps.count("ours") != 0 && fps.count("naive") != 0)
     std::printf("  ours/naive = %.2f\n", fps["ours"] / fps["naive"]);
+  // Frame time against the floor's: how far our frame is from filling the screen once.
+  if (fps.count("ours") != 0 && fps.count("floor") != 0)
+    std::printf("  ours/floor = %.2f (frame time; the floor is one full-screen quad of the same pixels)\n",
+                fps["floor"] / fps["ours"]);
+  std::printf("\nagainst the targets (this run):\n");
+  if (fps.count("ours") != 0 && fps.count("SDL") != 0) {
+    const double r = fps["ours"] / fps["SDL"];
+    std::printf("  %-34s %6.2f   >= 1.30   %s\n", "ours/SDL, frames per second", r, r >= 1.3 ? "met" : "MISSED");
+  }
+  if (fps.count("ours") != 0 && fps.count("floor") != 0) {
+    const double r = fps["floor"] / fps["ours"];
+    std::printf("  %-34s %6.2f   <= 1.50   %s\n", "ours/floor, frame time", r, r <= 1.5 ? "met" : "MISSED");
+  }
   if (submitMs.count("ours") != 0 && submitMs.count("SDL") != 0 && submitMs.count("naive") != 0)
     std::printf("  submit cost, SDL/ours = %.2f, naive/ours = %.2f\n", submitMs["SDL"] / submitMs["ours"],
                 submitMs["naive"] / submitMs["ours"]);

@@ -1,5 +1,7 @@
 // The road's costs on the EGL renderer (llvmpipe), the game booted through the native entry points:
-//   - peak memory along the whole road (the e2e road script, played first so nothing else raised it);
+//   - peak memory along the whole road (the e2e road script, played first so nothing else raised it),
+//     with the texture cache's largest size and, every frame, its bytes against the budget plus the
+//     textures in use;
 //   - one frame (update and draw, finished on the GPU) of each scene's heaviest state: the bath with
 //     the shower on over full foam, the salon mid-comb, the dress-up with every panel built, the
 //     paint scene with 50 stickers, and the shell scenes;
@@ -9,6 +11,8 @@
 // After Google Benchmark's own table it prints each number next to its target.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -17,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ChooseViewScreen.h"
@@ -82,6 +87,39 @@ std::size_t peakRssKb() {
   return 0;
 }
 
+std::size_t residentKb() {
+  std::ifstream in("/proc/self/statm");
+  std::size_t size = 0, resident = 0;
+  in >> size >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// What the texture cache holds, looked at after every frame of the road.
+struct CacheWatch {
+  std::size_t largest = 0;     // bytes
+  std::size_t overBudget = 0;  // frames where bytes > budget + in use
+  std::size_t mostInUse = 0;   // bytes held by the scene at the frame of the largest size
+  std::size_t peakRssKb = 0;
+  std::size_t heapAtPeak = 0;   // malloc's bytes in use at the resident peak (ours and the driver's)
+  std::size_t cacheAtPeak = 0;  // the cache's bytes then
+  std::string sceneAtPeak;
+  void look() {
+    auto& cache = stage::TextureCache::instance();
+    const std::size_t bytes = cache.bytes(), inUse = cache.bytesInUse();
+    if (bytes > cache.budgetBytes() + inUse) ++overBudget;
+    if (bytes > largest) largest = bytes, mostInUse = inUse;
+    largest = std::max(largest, cache.peakBytes());
+    if (const std::size_t rss = residentKb(); rss > peakRssKb) {
+      peakRssKb = rss;
+      const struct mallinfo2 m = mallinfo2();
+      heapAtPeak = m.uordblks + m.hblkhd;
+      cacheAtPeak = bytes;
+      stage::Scene* running = stage::Director::instance().runningScene();
+      sceneAtPeak = running && !running->children().empty() ? typeid(*running->children().front()).name() : "-";
+    }
+  }
+};
+
 // ---- the states ----
 
 std::string soapRub() {
@@ -118,16 +156,33 @@ void paintFiftyStickers() {
 
 // ---- benchmarks ----
 
+constexpr double kMiB = 1024.0 * 1024.0;
+
 void BM_PeakMemoryAlongTheRoad(benchmark::State& state) {
+  CacheWatch watch;
+  auto& cache = stage::TextureCache::instance();
   for (auto _ : state) {
     std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak from here
     play("wait 1");
+    cache.resetPeakBytes();
+    const int hook = stage::Director::instance().addFrameHook([&watch] { watch.look(); });
     zumiko::ScriptResult r = runner->runFile(ZUMIKO_SOURCE_DIR "/tests/e2e/road_whole.zs");
+    stage::Director::instance().removeFrameHook(hook);
     if (r.status != 0) state.SkipWithError(r.message.c_str());
   }
   const double mib = static_cast<double>(peakRssKb()) / 1024;
   state.counters["peak_MiB"] = mib;
-  record("peak resident memory along the whole road", mib, 0, "MiB");
+  state.counters["cache_MiB"] = static_cast<double>(watch.largest) / kMiB;
+  record("peak resident memory along the whole road, GL", mib, 300, "MiB");
+  record("largest texture cache along the road", static_cast<double>(watch.largest), 0, "B");
+  record("frames the cache held more than budget + in use", static_cast<double>(watch.overBudget), 0, "");
+  std::printf(
+      "texture budget %.0f MiB; largest cache %.1f MiB (%.1f MiB of it in use); at the resident peak "
+      "(%.1f MiB, %s): malloc'd %.1f MiB (ours and the driver's), cache %.1f MiB\n",
+      static_cast<double>(cache.budgetBytes()) / kMiB, static_cast<double>(watch.largest) / kMiB,
+      static_cast<double>(watch.mostInUse) / kMiB, static_cast<double>(watch.peakRssKb) / 1024,
+      watch.sceneAtPeak.c_str(), static_cast<double>(watch.heapAtPeak) / kMiB,
+      static_cast<double>(watch.cacheAtPeak) / kMiB);
 }
 BENCHMARK(BM_PeakMemoryAlongTheRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -234,6 +289,25 @@ BENCHMARK(BM_SceneSwitch)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
+// Back to the oldest of the last three scenes visited: its pictures are still cached.
+void BM_SwitchBackAfterTwoScenes(benchmark::State& state) {
+  const Factory road[] = {&Tiger_Bath::scene, &Tiger_HairSalon::scene, &Tiger_Dressup::scene};
+  double total = 0;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (Factory f : road) show(f);
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    stage::Director::instance().replaceScene(road[0]());
+    frame();
+    total += msSince(t0);
+    ++n;
+  }
+  record("switch back to the bath after salon, dress-up", total / n, kFrameBudgetMs);
+}
+BENCHMARK(BM_SwitchBackAfterTwoScenes)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 void BM_PhotoCapture(benchmark::State& state) {
   dressupEveryPanel();
   double total = 0;
@@ -255,7 +329,10 @@ void printTargets() {
   std::printf("  %-48s %12s %12s   %s\n", "what", "measured", "target", "");
   for (const Row& r : rows) {
     char measured[32], target[32], verdict[64] = "";
-    std::snprintf(measured, sizeof measured, "%.2f %s", r.value, r.unit);
+    if (std::string(r.unit) == "B")
+      std::snprintf(measured, sizeof measured, "%.0f %s", r.value, r.unit);
+    else
+      std::snprintf(measured, sizeof measured, "%.2f %s", r.value, r.unit);
     if (r.target > 0) {
       std::snprintf(target, sizeof target, "< %.2f %s", r.target, r.unit);
       if (r.value <= r.target)

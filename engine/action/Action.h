@@ -1,7 +1,8 @@
 #pragma once
 // Something that changes a node over time. Run one with `node->runAction(a)`; the action manager
-// retains the node and the action while it runs and steps it once per frame (step 2), in start
-// order. Stop with node->stopAction / stopActionByTag / stopAllActions.
+// retains the action and steps it once per frame (step 2), in start order, while its node runs. It
+// holds the node only through each step: the scene owns its nodes. Stop with node->stopAction /
+// stopActionByTag / stopAllActions.
 //
 // Timing rules every action keeps: start values are captured at start (and at each restart by a
 // sequence or repeat); the first step advances by that frame's dt; zero and tiny durations apply

@@ -9,7 +9,7 @@ namespace stage {
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
-  entries_.push_back({RefPtr<Node>(target), RefPtr<Action>(action)});
+  entries_.push_back({target, RefPtr<Action>(action)});
   action->startWithTarget(target);
 }
 
@@ -29,7 +29,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   // Stopping may run code that releases the last other owner: hold them until we are done.
   std::vector<Entry> stopped;
   for (auto& e : entries_) {
-    if (!e.dead && e.target.get() == target) {
+    if (!e.dead && e.target == target) {
       e.dead = true;
       ++deadCount_;
       stopped.push_back(e);
@@ -41,7 +41,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
   for (auto& e : entries_) {
-    if (!e.dead && e.target.get() == target && e.action->tag() == tag) {
+    if (!e.dead && e.target == target && e.action->tag() == tag) {
       e.dead = true;
       ++deadCount_;
       RefPtr<Action> keep = e.action;
@@ -54,14 +54,14 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   for (auto& e : entries_)
-    if (!e.dead && e.target.get() == target && e.action->tag() == tag) return e.action.get();
+    if (!e.dead && e.target == target && e.action->tag() == tag) return e.action.get();
   return nullptr;
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   std::size_t n = 0;
   for (auto& e : entries_)
-    if (!e.dead && e.target.get() == target) ++n;
+    if (!e.dead && e.target == target) ++n;
   return n;
 }
 
@@ -89,7 +89,7 @@ void ActionManager::update(float dt) {
   const std::size_t n = entries_.size();  // actions started during this update wait for next frame
   for (std::size_t i = 0; i < n; ++i) {
     if (entries_[i].dead || !entries_[i].target->isRunning()) continue;
-    RefPtr<Node> target = entries_[i].target;  // kept alive through the step
+    RefPtr<Node> target(entries_[i].target);  // kept alive through the step
     RefPtr<Action> action = entries_[i].action;
     action->step(dt);
     if (!entries_[i].dead && action->isDone()) {

@@ -3,6 +3,10 @@
 // actions are stopped and dropped. During a step the manager holds the node and the action, so a
 // call-back may remove its own node with cleanup or stop any action safely. Actions started during
 // update() get their first step next frame; stopped ones are never stepped again.
+//
+// The manager owns the actions but not their nodes: a running node is held by its scene, and one that
+// does not run (a scene set up and dropped before it entered, a node removed without cleanup) must not
+// be kept alive by its own actions. A node that is freed takes its actions with it (`forgetTarget`).
 #include <cstddef>
 #include <vector>
 
@@ -25,12 +29,14 @@ class ActionManager {
   std::size_t numberOfRunningActionsInTarget(const Node* target) const;
   std::size_t count() const;
   void removeEverything();
+  // The node is being freed: its actions stop and are dropped.
+  void forgetTarget(Node* target) { removeAllActionsFromTarget(target); }
 
   void update(float dt);
 
  private:
   struct Entry {
-    RefPtr<Node> target;
+    Node* target;  // not owned; alive while the entry is, see forgetTarget
     RefPtr<Action> action;
     bool dead = false;
   };

@@ -57,8 +57,11 @@ void Director::replaceScene(Scene* scene) {
     log("Director: replaceScene with no scene; keeping the running one");
     return;
   }
-  // The last request of the frame wins; a dropped one is released without entering.
+  // The last request of the frame wins; a dropped one is released without entering. Its set-up may
+  // have started actions and schedules that hold its own nodes: stop them, or the tree outlives it.
+  RefPtr<Scene> dropped = std::move(pending_);
   pending_.reset(scene);
+  if (dropped && dropped != pending_ && dropped != running_ && !dropped->isRunning()) dropped->cleanup();
 }
 
 void Director::applyPendingScene() {
@@ -149,6 +152,7 @@ void Director::drawFrame(float dt) {
     actions_->update(dt);
     scheduler_->update(dt);
   }
+  TextureCache::instance().trim();  // the pictures let go since the last frame
   const auto hooks = hooks_;  // a hook may add hooks (they run from the next frame) or remove them
   for (auto& h : hooks)
     if (!h->removed) h->fn();
@@ -165,6 +169,7 @@ void Director::resetForTests() {
   }
   RefPtr<Scene> old = std::move(d.running_);
   d.running_.reset();
+  if (RefPtr<Scene> pending = std::move(d.pending_); pending && pending != old) pending->cleanup();
   d.pending_.reset();
   if (old) {
     old->onExit();

@@ -5,7 +5,8 @@
 //      HTTP responses are delivered from one);
 //   3. a pending scene replacement: the old scene exits (handlers unregistered), is cleaned up
 //      (actions and schedules stopped) and released; the new one enters. Replacing twice in one
-//      frame: the last request wins and the dropped scene is released without ever entering;
+//      frame: the last request wins and the dropped scene is released without ever entering, its
+//      actions and schedules stopped at once (so it is freed with its whole tree);
 //   4. the running scene is drawn into the renderer;
 //   5. the autorelease pool is drained.
 // While paused, the action manager and the scheduler do not run (input and the frame hooks still

@@ -6,6 +6,7 @@
 //
 //   auto tex = stage::TextureCache::instance().addImage("Tiger_Face.png");
 //   tex->width(); tex->height();   // pixels; one pixel = one design unit
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +17,11 @@ namespace stage {
 class Texture2D {
  public:
   Texture2D(int width, int height, std::vector<std::uint8_t> premultipliedRgba, std::string name = {})
-      : width_(width), height_(height), pixels_(std::move(premultipliedRgba)), name_(std::move(name)) {}
+      : width_(width),
+        height_(height),
+        pixels_(std::move(premultipliedRgba)),
+        name_(std::move(name)),
+        opaque_(everyAlphaIsFull(pixels_)) {}
 
   ~Texture2D() {
     if (gpuHandle != 0 && gpuRelease != nullptr) gpuRelease(gpuHandle, gpuGeneration);
@@ -28,6 +33,10 @@ class Texture2D {
   // Premultiplied RGBA8, width * height * 4 bytes, top row first. Empty for GPU-only textures
   // (render targets), whose pixels live in the renderer.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Bytes of the pixels kept here (what the texture cache's budget counts).
+  std::size_t bytes() const { return pixels_.size(); }
+  // Every pixel has alpha 255 (false for GPU-only textures: a render target may hold anything).
+  bool isOpaque() const { return opaque_; }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
 
@@ -41,10 +50,18 @@ class Texture2D {
   static inline void (*gpuRelease)(std::uint32_t handle, std::uint32_t generation) = nullptr;
 
  private:
+  static bool everyAlphaIsFull(const std::vector<std::uint8_t>& px) {
+    if (px.empty()) return false;
+    std::uint8_t all = 255;
+    for (std::size_t i = 3; i < px.size(); i += 4) all &= px[i];
+    return all == 255;
+  }
+
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
   std::string name_;
+  bool opaque_;
   bool placeholder_ = false;
 };
 

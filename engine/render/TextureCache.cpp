@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -11,7 +15,15 @@
 namespace stage {
 
 TextureCache& TextureCache::instance() {
-  static TextureCache* c = new TextureCache();
+  static TextureCache* c = [] {
+#ifdef __GLIBC__
+    // Pictures, and the driver's copies of them, are large blocks that come and go with scenes. A
+    // fixed threshold puts every such block in its own mapping, given back to the system when freed;
+    // glibc's moving threshold would put them in the heap, whose freed middle the process keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    return new TextureCache();
+  }();
   return *c;
 }
 
@@ -28,6 +40,70 @@ TexturePtr TextureCache::makePlaceholder(const std::string& name) {
   return t;
 }
 
+std::size_t TextureCache::defaultBudgetBytes() {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  std::size_t mib = ZUMIKO_DEFAULT_TEXTURE_BUDGET_MB;
+  if (const char* env = std::getenv("ZUMIKO_TEXTURE_BUDGET_MB"); env != nullptr && *env != '\0') {
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(env, &end, 10);
+    if (*end == '\0' && *env != '-' && v <= (std::size_t{1} << 20))
+      mib = static_cast<std::size_t>(v);
+    else
+      log("texture: ignoring ZUMIKO_TEXTURE_BUDGET_MB=%s (not a number of MiB)", env);
+  }
+  return mib * kMiB;
+}
+
+void TextureCache::setBudgetBytes(std::size_t bytes) {
+  budget_ = bytes;
+  trim();
+}
+
+TexturePtr& TextureCache::store(const std::string& key, TexturePtr texture) {
+  Entry& e = textures_[key];
+  if (e.texture) bytes_ -= e.texture->bytes();
+  e.texture = std::move(texture);
+  e.lastUse = ++clock_;
+  bytes_ += e.texture->bytes();
+  peakBytes_ = std::max(peakBytes_, bytes_);
+  return e.texture;
+}
+
+void TextureCache::erase(std::map<std::string, Entry>::iterator it) {
+  bytes_ -= it->second.texture->bytes();
+  textures_.erase(it);
+}
+
+std::size_t TextureCache::bytesInUse() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : textures_)
+    if (e.texture.use_count() > 1) n += e.texture->bytes();
+  return n;
+}
+
+void TextureCache::trim() {
+  // What is held elsewhere is in use now; the rest waits, newest first, while it fits.
+  std::vector<std::map<std::string, Entry>::iterator> idle;
+  std::size_t idleBytes = 0;
+  const std::uint64_t now = ++clock_;
+  const bool building = !recording_.empty();
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second.texture.use_count() > 1) {
+      it->second.lastUse = now;
+    } else if (!building || it->second.lastUse < sceneStart_) {
+      idle.push_back(it);
+      idleBytes += it->second.texture->bytes();
+    }
+  }
+  if (idleBytes <= budget_) return;
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+  for (auto it : idle) {
+    if (idleBytes <= budget_) break;
+    idleBytes -= it->second.texture->bytes();
+    erase(it);
+  }
+}
+
 void TextureCache::note(const std::string& fileName) {
   if (recording_.empty()) return;
   Recording& r = recording_.back();
@@ -36,7 +112,10 @@ void TextureCache::note(const std::string& fileName) {
 
 TexturePtr TextureCache::addImage(const std::string& fileName) {
   note(fileName);
-  if (auto it = textures_.find(fileName); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(fileName); it != textures_.end()) {
+    it->second.lastUse = ++clock_;
+    return it->second.texture;
+  }
   const std::string path = FileUtils::instance().fullPathForFilename(fileName);
   Image image;
   std::string error;
@@ -48,7 +127,8 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
     texture = makePlaceholder(fileName);
     ++placeholders_;
   }
-  textures_[fileName] = texture;
+  store(fileName, texture);
+  trim();
   return texture;
 }
 
@@ -57,11 +137,13 @@ TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {
     log("texture: no pixels for %s", key.c_str());
     ++placeholders_;
     auto t = makePlaceholder(key);
-    textures_[key] = t;
+    store(key, t);
+    trim();
     return t;
   }
   auto t = std::make_shared<Texture2D>(image.width(), image.height(), image.pixels(), key);
-  textures_[key] = t;
+  store(key, t);
+  trim();
   return t;
 }
 
@@ -89,13 +171,14 @@ void TextureCache::addImages(const std::vector<std::string>& fileNames) {
   for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
+  // Not trimmed here: nothing holds these yet, the scene about to be built asks for them next.
   for (Job& j : jobs) {
     if (j.ok) {
-      textures_[j.name] =
-          std::make_shared<Texture2D>(j.image.width(), j.image.height(), std::move(j.image.pixels()), j.name);
+      store(j.name,
+            std::make_shared<Texture2D>(j.image.width(), j.image.height(), std::move(j.image.pixels()), j.name));
     } else {
       log("texture: cannot load %s: %s", j.name.c_str(), j.error.c_str());
-      textures_[j.name] = makePlaceholder(j.name);
+      store(j.name, makePlaceholder(j.name));
       ++placeholders_;
     }
   }
@@ -103,6 +186,7 @@ void TextureCache::addImages(const std::vector<std::string>& fileNames) {
 
 TextureCache::SceneScope::SceneScope(std::string key) {
   TextureCache& cache = instance();
+  if (cache.recording_.empty()) cache.sceneStart_ = cache.clock_ + 1;
   if (cache.parallel_) {
     auto it = cache.scenes_.find(key);
     if (it != cache.scenes_.end()) cache.addImages(it->second);
@@ -124,15 +208,24 @@ std::vector<std::string> TextureCache::scenePictures(const std::string& key) con
 
 TexturePtr TextureCache::textureForKey(const std::string& key) const {
   auto it = textures_.find(key);
-  return it == textures_.end() ? nullptr : it->second;
+  return it == textures_.end() ? nullptr : it->second.texture;
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+  if (auto it = textures_.find(key); it != textures_.end()) erase(it);
+}
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    auto next = std::next(it);
+    if (it->second.texture.use_count() == 1) erase(it);
+    it = next;
+  }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  bytes_ = 0;
+}
 
 }  // namespace stage

@@ -5,6 +5,13 @@
 // The cache shares ownership with sprites, animation frames, particles and render targets:
 // `removeUnusedTextures` drops exactly the textures nobody but the cache holds.
 //
+// The textures nobody but the cache holds are kept up to a byte budget (ZUMIKO_TEXTURE_BUDGET_MB, a
+// build setting the environment overrides), the most recently used first; past it the least recently
+// used go. A texture counts as used when it is asked for and whenever a trim finds it held elsewhere.
+// A texture in use is never dropped, so the cache holds at most the budget plus what is in use.
+// Trims run after each new picture and once a frame (the director), when scenes have let go; while a
+// scene is built, the pictures decoded for it ahead are kept until it has asked for them.
+//
 //   TexturePtr t = TextureCache::instance().addImage("Water_Drop1_animation.png");
 //   TextureCache::instance().addImage(image, "photo");        // under a key of your choice
 //   TextureCache::instance().removeUnusedTextures();
@@ -17,6 +24,7 @@
 //
 //   { TextureCache::SceneScope scope("Tiger_Dressup"); layer = create<Tiger_Dressup>(); }
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_set>
@@ -43,6 +51,19 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   std::size_t count() const { return textures_.size(); }
+
+  // Bytes of every cached texture's pixels, and the most they came to since the last reset.
+  std::size_t bytes() const { return bytes_; }
+  std::size_t peakBytes() const { return peakBytes_; }
+  void resetPeakBytes() { peakBytes_ = bytes_; }
+  // Bytes of the cached textures held elsewhere too (what the budget cannot drop).
+  std::size_t bytesInUse() const;
+  std::size_t budgetBytes() const { return budget_; }
+  void setBudgetBytes(std::size_t bytes);
+  // The build's budget, or the environment's when ZUMIKO_TEXTURE_BUDGET_MB holds a number.
+  static std::size_t defaultBudgetBytes();
+  // Drops the least recently used unheld textures until those left fit the budget.
+  void trim();
 
   // Placeholders handed out since the last reset (each failed addImage counts once).
   std::size_t placeholderCount() const { return placeholders_; }
@@ -72,9 +93,19 @@ class TextureCache {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
   };
+  struct Entry {
+    TexturePtr texture;
+    std::uint64_t lastUse = 0;
+  };
   void note(const std::string& fileName);
+  TexturePtr& store(const std::string& key, TexturePtr texture);  // replaces, counts the bytes
+  void erase(std::map<std::string, Entry>::iterator it);
 
-  std::map<std::string, TexturePtr> textures_;
+  std::map<std::string, Entry> textures_;
+  std::uint64_t clock_ = 0;  // ticks at every use
+  std::size_t bytes_ = 0, peakBytes_ = 0;
+  std::size_t budget_ = defaultBudgetBytes();
+  std::uint64_t sceneStart_ = 0;  // while a scene is built, what it decoded from here on is kept
   std::size_t placeholders_ = 0;
   bool parallel_ = true;
   std::map<std::string, std::vector<std::string>> scenes_;

@@ -33,6 +33,8 @@ Node::~Node() {
     child->release();
   }
   children_.clear();
+  // Neither service owns us: leave them nothing that points at a freed node.
+  Director::instance().actionManager().forgetTarget(this);
   Director::instance().scheduler().unscheduleAll(this);
 }
 

@@ -122,6 +122,7 @@ TEST_F(ActionsTest, TheLaterStartedActionWinsAndAFinishingOneDoesNotOverride) {
 
 TEST_F(ActionsTest, ActionsWaitUntilTheirNodeRuns) {
   auto* offstage = Sprite::create();
+  RefPtr<Node> hold(offstage);  // its actions do not keep it: a node that is not running is its owner's
   offstage->setPosition(0, 0);
   offstage->runAction(MoveTo::create(0.5f, {100, 0}));
   frames(60);

@@ -103,6 +103,34 @@ TEST_F(DirectorTest, TheOldSceneStopsAndIsFreedWithItsWholeTree) {
   EXPECT_EQ(g_scenesAlive, 1);
 }
 
+TEST_F(DirectorTest, ASceneDroppedBeforeItEntersIsFreedWithItsActionsSchedulesAndPictures) {
+  auto& d = Director::instance();
+  d.runWithScene(Probe::scene("a"));
+  frames(1);
+  events.clear();
+  const TexturePtr drop = TextureCache::instance().addImage("Water_Drop1_animation.png");
+  const long holders = drop.use_count();
+  // Set up as an activity does: pictures, running actions and schedules, some of which hold the
+  // scene's own nodes, then dropped for another request of the same frame.
+  Probe* b = nullptr;
+  d.replaceScene(Probe::scene("b", &b));
+  auto* sprite = Sprite::create("Water_Drop1_animation.png");
+  b->addChild(sprite);
+  sprite->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+  b->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1), CallFuncO::create([](Ref*) {}, b)})));
+  b->schedule("tick", [keep = RefPtr<Node>(sprite)](float) {});
+  b->scheduleOnce(
+      "later", [](float) {}, 5);
+  EXPECT_GT(drop.use_count(), holders);
+  d.replaceScene(Probe::scene("c"));
+  frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"a exit", "c enter"}));
+  EXPECT_EQ(g_scenesAlive, 1);  // only c
+  EXPECT_EQ(drop.use_count(), holders);
+  EXPECT_EQ(d.actionManager().count(), 0u);
+  EXPECT_EQ(d.scheduler().count(), 0u);
+}
+
 TEST_F(DirectorTest, PauseStopsTimeAndStoppedLoopSkipsFrames) {
   Probe* p = nullptr;
   Director::instance().runWithScene(Probe::scene("a", &p));

@@ -91,3 +91,32 @@ TEST_F(OwnershipTest, ANodeThatRemovesItselfWhileLeavingIsFreedOnce) {
     EXPECT_EQ(g_alive, 0) << cleanup;
   }
 }
+
+TEST_F(OwnershipTest, ActionsAndSchedulesDoNotKeepANodeThatIsNotRunning) {
+  auto* layer = Layer::create();
+  runLayer(layer);
+  auto* loose = stage::create<Counted>();  // made, never added
+  loose->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+  loose->schedule("tick", [](float) {});
+  auto* removed = stage::create<Counted>();
+  layer->addChild(removed);
+  removed->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
+  auto* moved = stage::create<Counted>();
+  layer->addChild(moved);
+  moved->runAction(MoveBy::create(1, {60, 0}));
+  frames(1);
+  EXPECT_EQ(g_alive, 2);             // the loose one went with the pool
+  removed->removeFromParent(false);  // no cleanup, and no one else holds it
+  EXPECT_EQ(g_alive, 1);
+  {
+    RefPtr<Node> hold(moved);  // one that is held keeps its actions for when it comes back
+    moved->removeFromParent(false);
+    frames(30);
+    EXPECT_NEAR(moved->positionX(), 1, 1e-3);
+    layer->addChild(moved);
+  }
+  frames(59);
+  EXPECT_NEAR(moved->positionX(), 60, 1e-3);
+  EXPECT_EQ(Director::instance().actionManager().count(), 0u);
+  EXPECT_EQ(Director::instance().scheduler().count(), 0u);
+}

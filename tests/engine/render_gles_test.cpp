@@ -166,6 +166,90 @@ TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
   }
 }
 
+// What fills nothing is left out and opaque pictures skip blending; the pixels stay what blending
+// every quad gives. Each case starts from a clear to red and reads the pixel at (2, 2).
+TEST_F(EglTest, FillsOnlyWhatShowsWithTheSamePixels) {
+  auto opaque = solidTexture(2, 2, {200, 100, 40, 255});
+  auto half = solidTexture(2, 2, {0, 64, 0, 128});
+  const auto whole = rectQuad(0, 0, kW, kH);
+  const auto corner = rectQuad(0, 0, 8, 8);
+  auto quad = [](const stage::Quad& q, Rgba c) {
+    stage::Quad out = q;
+    for (auto* v : {&out.bl, &out.br, &out.tl, &out.tr})
+      v->r = static_cast<std::uint8_t>(c.r), v->g = static_cast<std::uint8_t>(c.g),
+      v->b = static_cast<std::uint8_t>(c.b), v->a = static_cast<std::uint8_t>(c.a);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    Rgba pixel;
+    int drawCalls;
+  };
+  const Case cases[] = {
+      {"an opaque picture shows as it is",
+       [&] { renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &corner, 1); },
+       {200, 100, 40, 255},
+       1},
+      {"an opaque picture at opacity 128 is blended",
+       [&] {
+         const auto faded = quad(corner, {128, 128, 128, 128});
+         renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &faded, 1);
+       },
+       {100 + 127, 50, 20, 255},
+       1},
+      {"a whole-surface opaque picture hides the clear and what came before",
+       [&] {
+         renderer->drawQuads(half.get(), BlendFunc::premultiplied(), &corner, 1);
+         renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &whole, 1);
+       },
+       {200, 100, 40, 255},
+       1},
+      {"what comes after it still shows",
+       [&] {
+         renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &whole, 1);
+         renderer->drawQuads(half.get(), BlendFunc::premultiplied(), &corner, 1);
+       },
+       {100, 50 + 64, 20, 255},
+       2},
+      {"a faded whole-surface picture hides nothing",
+       [&] {
+         const auto faded = quad(whole, {128, 128, 128, 128});
+         renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &faded, 1);
+       },
+       {100 + 127, 50, 20, 255},
+       1},
+      {"a colour layer of alpha 0 draws nothing",
+       [&] {
+         const auto clear = quad(whole, {0, 0, 0, 0});
+         renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &clear, 1);
+         renderer->drawQuads(opaque.get(), BlendFunc::premultiplied(), &clear, 1);
+       },
+       {255, 0, 0, 255},
+       0},
+      {"alpha 0 under a blend that scales the destination by the source still draws",
+       [&] {
+         const auto clear = quad(whole, {0, 0, 0, 0});
+         renderer->drawQuads(nullptr, BlendFunc{stage::BlendFactor::Zero, stage::BlendFactor::SrcAlpha}, &clear, 1);
+       },
+       {0, 0, 0, 0},
+       1},
+      {"the eraser is never a cover",
+       [&] { renderer->drawQuads(opaque.get(), BlendFunc::eraser(), &whole, 1); },
+       {0, 0, 0, 0},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer->beginFrame(kW, kH, kW, kH);
+    renderer->clear(1, 0, 0, 1);
+    renderer->resetStats();
+    c.draw();
+    EXPECT_TRUE(near(at(frame(), kW, kH, 2, 2), c.pixel));
+    EXPECT_EQ(renderer->drawCalls(), static_cast<std::size_t>(c.drawCalls));
+  }
+}
+
 TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   auto tex = cornersTexture();
   auto target = renderer->createTarget(4, 4);

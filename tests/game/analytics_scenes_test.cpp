@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -10,7 +11,9 @@
 #include "LoopbackServer.h"
 #include "SplashActivity.h"
 #include "StageTest.h"
+#include "platform/HostJavaSide.h"
 #include "platform/HttpClient.h"
+#include "platform/JavaSide.h"
 
 namespace {
 
@@ -152,6 +155,42 @@ TEST_F(AnalyticsScenes, EachReportingSetUpSendsOneHitAndTheSilentScenesNone) {
   // Every hit came back and was logged once.
   EXPECT_EQ(countLogged("POST test1 completed"), expected.size());
   EXPECT_EQ(countLogged("Success. Thank You"), expected.size());
+  expectNoMissingPicture();
+}
+
+// Two fingers landing in one frame on the picker's activity button: every finger reaches the picker's
+// finger-down handler, but only the first sets the activity up, so one scene is built and one hit sent.
+TEST_F(AnalyticsScenes, FingersLandingTogetherOnAnActivityButtonSetItUpOnce) {
+  auto java = std::make_shared<stage::HostJavaSide>();
+  stage::setJavaSide(java);  // every activity set-up hides the more-apps button once
+  const struct Case {
+    int pageTurns;
+    float buttonY;
+    const char* scene;
+  } cases[] = {{0, 475, "Tiger_Bath"}, {1, 475, "Tiger_HairSalon"}, {2, 442, "Tiger_Dressup"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    animal_global = AnimalTiger;
+    stage::Director::instance().replaceScene(Levelscreen::scene());
+    frames(1);
+    for (int i = 0; i < c.pageTurns; ++i) tap(703, 220);
+    ASSERT_TRUE(stage::HttpClient::shared().waitFinished(10s));
+    const size_t hits = server->requests().size();
+    java->clearCalls();
+    touchDown(0, 384, c.buttonY);
+    touchDown(1, 384, c.buttonY);
+    frames(1);
+    EXPECT_EQ(running(), c.scene);
+    const auto calls = java->methodNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "hideMore"), 1);
+    ASSERT_TRUE(server->waitForRequests(hits + 1));
+    ASSERT_TRUE(stage::HttpClient::shared().waitFinished(10s));
+    EXPECT_EQ(server->requests().size(), hits + 1);
+    touchUp(0, 384, c.buttonY);
+    touchUp(1, 384, c.buttonY);
+    frames(1);
+  }
+  stage::setJavaSide(nullptr);
   expectNoMissingPicture();
 }
 

@@ -287,6 +287,16 @@ TEST_F(ScenesTest, ActivityButtonsOpenAllEighteenScenesOnFingerDown) {
   EXPECT_EQ(sceneName(), "Levelscreen");
 }
 
+TEST_F(ScenesTest, ABackKeyAfterAnActivityFingerInTheSameFrameStillWins) {
+  // Only fingers of one landing give way to the first; any later request of the frame replaces it.
+  animal_global = AnimalTiger;
+  start<Levelscreen>();
+  touchDown(0, 384, 475);
+  backKey();
+  frames(1);
+  EXPECT_EQ(sceneName(), "HelloWorld");
+}
+
 TEST_F(ScenesTest, DressupBackKeyReturnsToItsOwnAnimal) {
   animal_global = AnimalTiger;
   start<Levelscreen>();

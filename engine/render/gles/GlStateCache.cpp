@@ -4,7 +4,7 @@ namespace stage {
 
 void GlStateCache::invalidate() {
   programKnown_ = textureKnown_ = blendKnown_ = framebufferKnown_ = false;
-  viewportKnown_ = bufferKnown_ = clearKnown_ = false;
+  viewportKnown_ = bufferKnown_ = clearKnown_ = blendingKnown_ = false;
 }
 
 void GlStateCache::useProgram(GLuint program) {
@@ -31,6 +31,16 @@ void GlStateCache::blendFunc(GLenum src, GLenum dst) {
   src_ = src;
   dst_ = dst;
   blendKnown_ = true;
+}
+
+void GlStateCache::blending(bool on) {
+  if (blendingKnown_ && blending_ == on) return;
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+  blending_ = on;
+  blendingKnown_ = true;
 }
 
 void GlStateCache::bindFramebuffer(GLuint framebuffer) {

@@ -12,6 +12,7 @@ class GlStateCache {
   void useProgram(GLuint program);
   void bindTexture(GLuint texture);  // unit 0, GL_TEXTURE_2D
   void blendFunc(GLenum src, GLenum dst);
+  void blending(bool on);  // GL_BLEND
   void bindFramebuffer(GLuint framebuffer);
   void viewport(GLint x, GLint y, GLsizei w, GLsizei h);
   void bindArrayBuffer(GLuint buffer);
@@ -23,7 +24,8 @@ class GlStateCache {
  private:
   // false: the next call goes to GL whatever it asks
   bool programKnown_ = false, textureKnown_ = false, blendKnown_ = false, framebufferKnown_ = false;
-  bool viewportKnown_ = false, bufferKnown_ = false, clearKnown_ = false;
+  bool viewportKnown_ = false, bufferKnown_ = false, clearKnown_ = false, blendingKnown_ = false;
+  bool blending_ = false;
   GLuint program_ = 0, texture_ = 0, framebuffer_ = 0, buffer_ = 0;
   GLenum src_ = 0, dst_ = 0;
   GLint vx_ = 0, vy_ = 0;

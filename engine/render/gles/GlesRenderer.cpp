@@ -205,35 +205,96 @@ void GlesRenderer::beginFrame(int surfaceWidth, int surfaceHeight, float designW
   stack_.clear();
   target_ = nullptr;
   cache_.invalidate();  // a host may have used GL between frames
-  glEnable(GL_BLEND);
+  cache_.blending(true);
+  clearPending_ = false;
   bindSurface(main_);
 }
 
 void GlesRenderer::clear(float r, float g, float b, float a) {
   if (!ok_) return;
-  flush();
-  cache_.clearColor(r, g, b, a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (target_ != nullptr) {  // immediate drawing: the clear goes out now
+    flush();
+    cache_.clearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  // Everything queued before a clear would be cleared away.
+  batch_.clear();
+  runs_.clear();
+  clearPending_ = true;
+  clearColor_[0] = r, clearColor_[1] = g, clearColor_[2] = b, clearColor_[3] = a;
 }
+
+namespace {
+
+bool keepsDestinationWhenClear(BlendFunc blend) {
+  return blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One;
+}
+
+// Source colour and alpha 0 everywhere: the texel times the colour is 0, whatever the source factor.
+bool drawsNothing(const Quad& q, BlendFunc blend) {
+  auto none = [](const QuadVertex& v) { return (v.r | v.g | v.b | v.a) == 0; };
+  return keepsDestinationWhenClear(blend) && none(q.bl) && none(q.br) && none(q.tl) && none(q.tr);
+}
+
+// Alpha 255 at every corner over an opaque texture: every fragment's alpha is 1, so a blend that
+// scales the destination by 1 - source alpha leaves the source alone.
+bool coversOpaquely(const Quad& q, BlendFunc blend, bool opaqueTexture) {
+  const bool sourceAsIs = blend.src == BlendFactor::One || blend.src == BlendFactor::SrcAlpha;
+  return opaqueTexture && sourceAsIs && blend.dst == BlendFactor::OneMinusSrcAlpha && q.bl.a == 255 && q.br.a == 255 &&
+         q.tl.a == 255 && q.tr.a == 255;
+}
+
+// An upright rectangle over all of [0, w] x [0, h].
+bool coversWhole(const Quad& q, float w, float h) {
+  const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+  return upright && std::min(q.bl.x, q.br.x) <= 0 && std::max(q.bl.x, q.br.x) >= w && std::min(q.bl.y, q.tl.y) <= 0 &&
+         std::max(q.bl.y, q.tl.y) >= h;
+}
+
+}  // namespace
 
 void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count) {
   if (!ok_ || count == 0) return;
   const GLuint handle = textureFor(texture);
   if (handle == 0) return;
-  if (!batch_.empty() && (handle != batchTexture_ || blend != batchBlend_)) flush();
-  batchTexture_ = handle;
-  batchBlend_ = blend;
+  const bool opaqueTexture = texture == nullptr || texture->isOpaque();  // null: the white texel
   const bool flipV = texture != nullptr && texture->flippedRows;
-  const std::size_t start = batch_.size();
-  batch_.resize(start + count * 4);
-  std::memcpy(&batch_[start], quads, count * sizeof(Quad));
-  if (flipV)
-    for (std::size_t i = start; i < batch_.size(); ++i) batch_[i].v = 1.0f - batch_[i].v;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Quad& q = quads[i];
+    if (drawsNothing(q, blend)) continue;
+    const bool opaque = coversOpaquely(q, blend, opaqueTexture);
+    if (opaque && target_ == nullptr && coversWhole(q, current_.projW, current_.projH)) {
+      batch_.clear();  // hidden under this quad
+      runs_.clear();
+      clearPending_ = false;
+    }
+    if (runs_.empty() || runs_.back().texture != handle || runs_.back().opaque != opaque ||
+        (!opaque && runs_.back().blend != blend))
+      runs_.push_back({handle, blend, opaque, batch_.size() / 4, 0});
+    ++runs_.back().quads;
+    const std::size_t start = batch_.size();
+    batch_.resize(start + 4);
+    std::memcpy(&batch_[start], &q, sizeof(Quad));
+    if (flipV)
+      for (std::size_t v = start; v < start + 4; ++v) batch_[v].v = 1.0f - batch_[v].v;
+  }
   if (target_ != nullptr) flush();  // immediate drawing into a target
 }
 
 void GlesRenderer::flush() {
-  if (batch_.empty() || !ok_) {
+  if (!ok_) {
+    batch_.clear();
+    runs_.clear();
+    clearPending_ = false;
+    return;
+  }
+  if (clearPending_) {
+    clearPending_ = false;
+    cache_.clearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (runs_.empty()) {
     batch_.clear();
     return;
   }
@@ -243,31 +304,42 @@ void GlesRenderer::flush() {
     projW_ = current_.projW;
     projH_ = current_.projH;
   }
-  cache_.bindTexture(batchTexture_);
-  cache_.blendFunc(toGl(batchBlend_.src), toGl(batchBlend_.dst));
   cache_.bindArrayBuffer(vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  const std::size_t quads = batch_.size() / 4;
-  for (std::size_t first = 0; first < quads; first += kMaxQuadsPerDraw) {
-    const std::size_t n = std::min(kMaxQuadsPerDraw, quads - first);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Quad)), &batch_[first * 4], GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    glEnableVertexAttribArray(SpriteShader::kPosition);
-    glEnableVertexAttribArray(SpriteShader::kTexCoord);
-    glEnableVertexAttribArray(SpriteShader::kColor);
-    glVertexAttribPointer(SpriteShader::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-    glVertexAttribPointer(SpriteShader::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-    glVertexAttribPointer(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(QuadVertex)), batch_.data(),
+               GL_STREAM_DRAW);
+  glEnableVertexAttribArray(SpriteShader::kPosition);
+  glEnableVertexAttribArray(SpriteShader::kTexCoord);
+  glEnableVertexAttribArray(SpriteShader::kColor);
+  const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+  for (const Run& run : runs_) {
+    cache_.bindTexture(run.texture);
+    cache_.blending(!run.opaque);
+    if (!run.opaque) cache_.blendFunc(toGl(run.blend.src), toGl(run.blend.dst));
+    for (std::size_t first = 0; first < run.quads; first += kMaxQuadsPerDraw) {
+      const std::size_t n = std::min(kMaxQuadsPerDraw, run.quads - first);
+      // The indices count from the run's first corner.
+      const std::size_t base = (run.firstQuad + first) * sizeof(Quad);
+      glVertexAttribPointer(SpriteShader::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, x)));
+      glVertexAttribPointer(SpriteShader::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
+      glVertexAttribPointer(SpriteShader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(QuadVertex, r)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+      ++drawCalls_;
+    }
   }
   batch_.clear();
+  runs_.clear();
 }
 
-void GlesRenderer::endFrame() { flush(); }
+void GlesRenderer::endFrame() {
+  flush();
+  // Hands the frame to the rasteriser now, as a swap would: a host that never swaps (headless) would
+  // otherwise pile frame upon frame into the driver's bins, with every texture they use kept alive.
+  if (ok_) glFlush();
+}
 
 std::unique_ptr<RenderTargetData> GlesRenderer::createTarget(int width, int height) {
   makeCurrent();
@@ -346,6 +418,8 @@ void GlesRenderer::reinitialise() {
   // Names of a lost context are unknown to the new one (deleting them there is a no-op); in a context
   // that survived they are freed. Either way nothing made before this point is used again.
   batch_.clear();
+  runs_.clear();
+  clearPending_ = false;
   // A target whose framebuffer survived (the context was not really lost) keeps its pixels: a canvas
   // painted on before the re-initialisation still shows the painting.
   std::vector<std::vector<std::uint8_t>> kept(targets_.size());

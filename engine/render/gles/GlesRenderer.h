@@ -5,6 +5,12 @@
 // each drawQuads goes to the target's framebuffer at once, so a node visited twice inside one begin/end
 // lands twice with the state it had at each visit.
 //
+// On a software rasteriser the cost of a frame is its fill, so the renderer fills no pixel it need not
+// and blends none it need not, with the same pixels on screen: quads that leave the target as it was
+// (colour and alpha 0 over a blend that keeps the destination) are dropped; opaque quads (an opaque
+// texture, alpha 255, the premultiplied blend) are drawn with blending off; and on the main surface a
+// quad of that kind covering the whole surface drops the clear and everything queued before it.
+//
 //   auto renderer = std::make_unique<stage::GlesRenderer>();   // a context is current
 //   renderer->beginFrame(768, 1024, 768, 1024);
 //   renderer->drawQuads(tex.get(), stage::BlendFunc::premultiplied(), quads, n);
@@ -90,9 +96,17 @@ class GlesRenderer : public Renderer {
   std::vector<std::pair<Surface, GlesRenderTarget*>> stack_;  // what endTarget goes back to
   std::vector<GlesRenderTarget*> targets_;
 
-  std::vector<QuadVertex> batch_;
-  GLuint batchTexture_ = 0;
-  BlendFunc batchBlend_;
+  // Consecutive quads drawn with one texture, blend and opacity: one draw call.
+  struct Run {
+    GLuint texture = 0;
+    BlendFunc blend;
+    bool opaque = false;
+    std::size_t firstQuad = 0, quads = 0;
+  };
+  std::vector<QuadVertex> batch_;  // every queued quad's corners, runs in order
+  std::vector<Run> runs_;
+  bool clearPending_ = false;  // the main surface's clear, issued with the first run
+  float clearColor_[4] = {0, 0, 0, 0};
 
   static std::mutex releasedMutex_;
   static std::vector<std::pair<std::uint32_t, std::uint32_t>> released_;

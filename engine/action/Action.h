@@ -17,6 +17,8 @@ class Action : public Ref {
  public:
   static constexpr int kNoTag = -1;
 
+  Action();  // the first action made also makes the manager that runs actions
+
   virtual void startWithTarget(Node* target) { target_ = target; }
   virtual void stop() { target_ = nullptr; }
   // One frame: advance by dt.

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "action/Action.h"
+#include "core/Director.h"
 #include "scene/Node.h"
 
 namespace stage {
+
+ActionManager& ActionManager::instance() {
+  static ActionManager* manager = new ActionManager();
+  return *manager;
+}
+
+ActionManager::ActionManager() {
+  ActionRunner::setCurrent(this);
+  Director::instance().setActionStep(this);
+}
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;

@@ -15,7 +15,18 @@
 namespace stage {
 
 // Blend factors, the same pair applied to colour and alpha.
-enum class BlendFactor : std::uint8_t { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor };
+enum class BlendFactor : std::uint8_t {
+  Zero,
+  One,
+  SrcAlpha,
+  OneMinusSrcAlpha,
+  DstAlpha,
+  OneMinusDstAlpha,
+  SrcColor,
+  OneMinusSrcColor,
+  DstColor,
+  OneMinusDstColor
+};
 
 struct BlendFunc {
   BlendFactor src = BlendFactor::One;

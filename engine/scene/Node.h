@@ -35,13 +35,14 @@
 #include "base/Ref.h"
 #include "base/Size.h"
 #include "base/Vec2.h"
+#include "core/ScheduleTarget.h"
 
 namespace stage {
 
 class Action;
 class Renderer;
 
-class Node : public Ref {
+class Node : public Ref, public ScheduleTarget {
  public:
   static constexpr int kNoTag = -1;
   static constexpr unsigned kForever = 0xffffffffu;
@@ -113,7 +114,7 @@ class Node : public Ref {
   virtual void reorderChild(Node* child, int z);
 
   // ---- lifecycle ----
-  bool isRunning() const { return running_; }
+  bool isRunning() const override { return running_; }
   virtual void onEnter();  // subclasses call the base first
   virtual void onExit();   // subclasses call the base last
   virtual void cleanup();  // stops actions and schedules here and below

@@ -1,0 +1,9 @@
+#include "action/Action.h"
+
+#include "action/ActionManager.h"
+
+namespace stage {
+
+Action::Action() { ActionManager::instance(); }
+
+}  // namespace stage

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 class Scene;

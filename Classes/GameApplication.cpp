@@ -2,10 +2,10 @@
 
 #include "GameGlobals.h"
 #include "SplashActivity.h"
-#include "audio/Audio.h"
-#include "core/Director.h"
-#include "platform/JavaClasses.h"
-#include "platform/JavaSide.h"
+#include "stage/audio/Audio.h"
+#include "stage/core/Director.h"
+#include "stage/platform/JavaClasses.h"
+#include "stage/platform/JavaSide.h"
 
 namespace {
 GameApplication* current = nullptr;

@@ -2,7 +2,7 @@
 
 #include "ChooseViewScreen.h"
 #include "demoClass.h"
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 // The picture that follows each AnimalId in the cycle.

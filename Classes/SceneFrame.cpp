@@ -4,12 +4,12 @@
 #include "GoogleAnalytics.h"
 #include "HelloWorld.h"
 #include "Levelscreen.h"
-#include "action/RepeatForever.h"
-#include "action/ScaleTo.h"
-#include "action/Sequence.h"
-#include "audio/Audio.h"
-#include "core/Director.h"
 #include "demoClass.h"
+#include "stage/action/RepeatForever.h"
+#include "stage/action/ScaleTo.h"
+#include "stage/action/Sequence.h"
+#include "stage/audio/Audio.h"
+#include "stage/core/Director.h"
 
 namespace {
 constexpr SoundPictures kSoundPictures[] = {

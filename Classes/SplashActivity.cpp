@@ -1,8 +1,8 @@
 #include "SplashActivity.h"
 
 #include "HelloWorld.h"
-#include "audio/Audio.h"
 #include "demoClass.h"
+#include "stage/audio/Audio.h"
 
 bool SplashActivity::init() {
   if (!stage::Layer::init()) return false;

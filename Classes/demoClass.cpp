@@ -3,10 +3,10 @@
 #include <string>
 
 #include "GameApplication.h"
-#include "base/Log.h"
-#include "platform/JavaClasses.h"
-#include "platform/JavaSide.h"
-#include "platform/UserDefaults.h"
+#include "stage/base/Log.h"
+#include "stage/platform/JavaClasses.h"
+#include "stage/platform/JavaSide.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 constexpr const char* kStringArgument = "(Ljava/lang/String;)V";

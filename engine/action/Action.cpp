@@ -1,6 +1,6 @@
-#include "action/Action.h"
+#include "stage/action/Action.h"
 
-#include "action/ActionManager.h"
+#include "stage/action/ActionManager.h"
 
 namespace stage {
 

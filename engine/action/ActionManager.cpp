@@ -1,10 +1,10 @@
-#include "action/ActionManager.h"
+#include "stage/action/ActionManager.h"
 
 #include <algorithm>
 
-#include "action/Action.h"
-#include "core/Director.h"
-#include "scene/Node.h"
+#include "stage/action/Action.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -13,11 +13,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "action/Action.h"
-#include "base/RefPtr.h"
-#include "core/FrameStep.h"
-#include "scene/ActionRunner.h"
-#include "scene/Node.h"
+#include "stage/action/Action.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/FrameStep.h"
+#include "stage/scene/ActionRunner.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -1,19 +1,19 @@
-#include "core/Director.h"
+#include "stage/core/Director.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "base/AutoreleasePool.h"
-#include "base/Log.h"
-#include "base/ProcessReset.h"
-#include "base/Ref.h"
-#include "core/KeypadDispatcher.h"
-#include "core/NotificationCenter.h"
-#include "core/Scheduler.h"
-#include "platform/FileUtils.h"
-#include "platform/HttpClient.h"
-#include "render/NullRenderer.h"
-#include "render/TextureCache.h"
+#include "stage/base/AutoreleasePool.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
+#include "stage/base/Ref.h"
+#include "stage/core/KeypadDispatcher.h"
+#include "stage/core/NotificationCenter.h"
+#include "stage/core/Scheduler.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/render/NullRenderer.h"
+#include "stage/render/TextureCache.h"
 
 namespace stage {
 namespace {

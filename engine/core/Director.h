@@ -25,13 +25,13 @@
 #include <memory>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "base/Size.h"
-#include "core/FrameStep.h"
-#include "core/GLView.h"
-#include "core/SceneRoot.h"
-#include "core/Touch.h"
-#include "core/TouchDispatcher.h"
+#include "stage/base/RefPtr.h"
+#include "stage/base/Size.h"
+#include "stage/core/FrameStep.h"
+#include "stage/core/GLView.h"
+#include "stage/core/SceneRoot.h"
+#include "stage/core/Touch.h"
+#include "stage/core/TouchDispatcher.h"
 
 namespace stage {
 

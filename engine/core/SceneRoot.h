@@ -2,7 +2,7 @@
 // What the director runs: the root of the tree it shows. The scene module's `Scene` is the one
 // implementation. The director holds a root by its reference count, enters and exits it, cleans it up
 // (its actions and schedules stop), draws it, and hands it back to callers as the Scene it is.
-#include "base/AffineTransform.h"
+#include "stage/base/AffineTransform.h"
 
 namespace stage {
 

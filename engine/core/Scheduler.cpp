@@ -1,4 +1,4 @@
-#include "core/Scheduler.h"
+#include "stage/core/Scheduler.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScheduleTarget.h"
+#include "stage/core/ScheduleTarget.h"
 
 namespace stage {
 

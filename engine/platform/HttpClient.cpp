@@ -1,4 +1,4 @@
-#include "platform/HttpClient.h"
+#include "stage/platform/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "base/ProcessReset.h"
+#include "stage/base/ProcessReset.h"
 
 namespace stage {
 namespace {

@@ -18,8 +18,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/HttpRequest.h"
-#include "platform/HttpResponse.h"
+#include "stage/platform/HttpRequest.h"
+#include "stage/platform/HttpResponse.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "scene/ActionRunner.h"
+#include "stage/scene/ActionRunner.h"
 
 namespace stage {
 namespace {

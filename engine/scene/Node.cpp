@@ -1,4 +1,4 @@
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 #include <cxxabi.h>
 
@@ -7,11 +7,11 @@
 #include <memory>
 #include <typeinfo>
 
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "core/Director.h"
-#include "core/Scheduler.h"
-#include "scene/ActionRunner.h"
+#include "stage/base/Log.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/Director.h"
+#include "stage/core/Scheduler.h"
+#include "stage/scene/ActionRunner.h"
 
 namespace stage {
 namespace {

@@ -29,13 +29,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/AffineTransform.h"
-#include "base/Color.h"
-#include "base/Rect.h"
-#include "base/Ref.h"
-#include "base/Size.h"
-#include "base/Vec2.h"
-#include "core/ScheduleTarget.h"
+#include "stage/base/AffineTransform.h"
+#include "stage/base/Color.h"
+#include "stage/base/Rect.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Size.h"
+#include "stage/base/Vec2.h"
+#include "stage/core/ScheduleTarget.h"
 
 namespace stage {
 

@@ -7,8 +7,8 @@
 //     if (auto* layer = Duck_Bath::create()) s->addChild(layer); else return nullptr;
 //     return s;
 //   }
-#include "core/SceneRoot.h"
-#include "scene/Node.h"
+#include "stage/core/SceneRoot.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

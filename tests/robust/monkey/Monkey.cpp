@@ -16,9 +16,12 @@ namespace {
 
 // Far more than any scene builds, even with the shower's rain, foam and every sticker out.
 constexpr std::size_t kMaxTreeNodes = 20000;
-// Heap the game may still add after every scene has been seen twice (caches, the log, the store):
-// 200,000 events add about 22 MiB, in steps the size of full-screen pictures.
-constexpr std::size_t kHeapGrowthAllowance = 48u << 20;
+// Heap the game may still add after every scene has been seen twice: only what the process keeps of
+// its past, the log lines and the host Java side's record of calls, about 2 MiB per 100,000 events
+// (seed 20240601 without GL: 8 MiB after the second round, 10 MiB after the fifteenth). A scene set
+// up and never shown once stayed for good and grew it by a bath at a time (16 MiB by then). The long
+// run's 200,000 events come to about 4 MiB; the rest is room for the GL driver's own allocations.
+constexpr std::size_t kHeapGrowthAllowance = 12u << 20;
 
 // Odd texts a banner notice may carry. The script's banner line keeps bytes as they are; only line
 // breaks and the white space at either end cannot travel in it.

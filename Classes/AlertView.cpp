@@ -1,7 +1,7 @@
 #include "AlertView.h"
 
-#include "Stage.h"
-#include "scene/Label.h"
+#include "stage/Stage.h"
+#include "stage/scene/Label.h"
 
 using namespace stage;
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "scene/Layer.h"
+#include "stage/scene/Layer.h"
 
 namespace stage {
 class Label;

@@ -1,8 +1,8 @@
 #include "AndroidJNI.h"
 
 #include "BannerNotice.h"
-#include "platform/MessageBox.h"
-#include "platform/UserDefaults.h"
+#include "stage/platform/MessageBox.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 

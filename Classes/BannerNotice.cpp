@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GameGlobals.h"
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace zumiko {
 

@@ -6,11 +6,11 @@
 #include "IdleLoop.h"
 #include "MenuTouchDown.h"
 #include "PictureName.h"
-#include "action/Actions.h"
-#include "audio/Audio.h"
-#include "base/Log.h"
-#include "platform/Random.h"
-#include "render/TextureCache.h"
+#include "stage/action/Actions.h"
+#include "stage/audio/Audio.h"
+#include "stage/base/Log.h"
+#include "stage/platform/Random.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 

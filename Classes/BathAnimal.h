@@ -13,7 +13,7 @@
 #include <span>
 
 #include "IdleLoop.h"
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 // Bounds included on every side.
 struct BathRect {

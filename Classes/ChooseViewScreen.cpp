@@ -2,8 +2,8 @@
 
 #include "MenuPanel.h"
 #include "SlidingLayer.h"
-#include "action/MoveTo.h"
 #include "demoClass.h"
+#include "stage/action/MoveTo.h"
 
 namespace {
 constexpr const char* kAnimalPictures[6] = {"choose_tiger_normal.png",   "choose_elephant_normal.png",

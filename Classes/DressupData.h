@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "IdleLoop.h"
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 class SlidingLayer;
 

@@ -1,7 +1,7 @@
 #include "DressupPhoto.h"
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
 
 std::string DressupPhoto::path() { return stage::FileUtils::instance().writablePath() + kFileName; }
 

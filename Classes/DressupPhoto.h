@@ -9,8 +9,8 @@
 //   photo.save();           // false (and logged) when nothing could be written
 #include <string>
 
-#include "base/RefPtr.h"
-#include "scene/RenderTexture.h"
+#include "stage/base/RefPtr.h"
+#include "stage/scene/RenderTexture.h"
 
 namespace stage {
 class Node;

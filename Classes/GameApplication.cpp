@@ -3,9 +3,9 @@
 #include "GameGlobals.h"
 #include "Navigation.h"
 #include "SceneFrame.h"
-#include "audio/Audio.h"
-#include "core/Director.h"
 #include "demoClass.h"
+#include "stage/audio/Audio.h"
+#include "stage/core/Director.h"
 
 namespace {
 GameApplication* current = nullptr;

@@ -6,7 +6,7 @@
 //
 //   auto* app = new GameApplication();   // becomes the engine's shared application
 //   app->run();                          // the launch handler
-#include "core/Application.h"
+#include "stage/core/Application.h"
 
 class GameApplication : private stage::Application {
  public:

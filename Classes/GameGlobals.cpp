@@ -3,7 +3,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "base/ProcessReset.h"
+#include "stage/base/ProcessReset.h"
 
 int check = SoundOn;
 int animal_global = AnimalNone;

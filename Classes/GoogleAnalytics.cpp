@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "base/Log.h"
-#include "core/Director.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpCollector.h"
-#include "platform/StdoutWriter.h"
-#include "scene/Scene.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/platform/HttpCollector.h"
+#include "stage/platform/StdoutWriter.h"
+#include "stage/scene/Scene.h"
 
 GoogleAnalytics::GoogleAnalytics() {
   Layer::init();

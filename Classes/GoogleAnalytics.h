@@ -10,7 +10,7 @@
 //   analytics->call_google_analytics("HelloWorld");
 #include <string>
 
-#include "scene/Layer.h"
+#include "stage/scene/Layer.h"
 
 namespace stage {
 class HttpClient;

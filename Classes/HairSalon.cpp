@@ -4,15 +4,15 @@
 
 #include "IdleLoop.h"
 #include "MenuPanel.h"
-#include "action/Actions.h"
-#include "audio/Audio.h"
-#include "base/Log.h"
-#include "render/TextureCache.h"
-#include "scene/Animation.h"
-#include "scene/Menu.h"
-#include "scene/MenuItemPicture.h"
-#include "scene/ParticleSnow.h"
-#include "scene/Sprite.h"
+#include "stage/action/Actions.h"
+#include "stage/audio/Audio.h"
+#include "stage/base/Log.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/Animation.h"
+#include "stage/scene/Menu.h"
+#include "stage/scene/MenuItemPicture.h"
+#include "stage/scene/ParticleSnow.h"
+#include "stage/scene/Sprite.h"
 
 namespace {
 

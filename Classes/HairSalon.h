@@ -22,7 +22,7 @@
 #include "HairSalonAnimal.h"
 #include "SceneFrame.h"
 #include "TopBar.h"
-#include "render/Texture2D.h"
+#include "stage/render/Texture2D.h"
 
 namespace stage {
 class Menu;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "IdleLoop.h"
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 // Which of the animal's sprites make the comb shed hair.
 enum class CombTargets { Face, FaceOrBody };

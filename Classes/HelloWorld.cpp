@@ -1,7 +1,7 @@
 #include "HelloWorld.h"
 
 #include "demoClass.h"
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 // The picture that follows each AnimalId in the cycle.

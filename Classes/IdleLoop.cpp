@@ -1,12 +1,12 @@
 #include "IdleLoop.h"
 
-#include "action/Animate.h"
-#include "action/DelayTime.h"
-#include "action/RepeatForever.h"
-#include "action/RotateTo.h"
-#include "action/Sequence.h"
-#include "scene/Animation.h"
-#include "scene/Sprite.h"
+#include "stage/action/Animate.h"
+#include "stage/action/DelayTime.h"
+#include "stage/action/RepeatForever.h"
+#include "stage/action/RotateTo.h"
+#include "stage/action/Sequence.h"
+#include "stage/scene/Animation.h"
+#include "stage/scene/Sprite.h"
 
 stage::Animation* IdleLoop::animation(const std::vector<std::string>& pictures, float delay) {
   auto* frames = stage::Animation::create(delay);

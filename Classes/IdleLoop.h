@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 class Animation;

@@ -1,7 +1,7 @@
 #include "Levelscreen.h"
 
 #include "demoClass.h"
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 struct AnimalButtons {

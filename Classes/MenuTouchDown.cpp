@@ -1,6 +1,6 @@
 #include "MenuTouchDown.h"
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 MenuTouchDown* MenuTouchDown::create() { return createWithArray({}); }
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "scene/Menu.h"
+#include "stage/scene/Menu.h"
 
 class MenuTouchDown : public stage::Menu {
  public:

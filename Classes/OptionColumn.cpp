@@ -1,9 +1,9 @@
 #include "OptionColumn.h"
 
-#include "action/MoveTo.h"
-#include "scene/Layer.h"
-#include "scene/Menu.h"
-#include "scene/MenuItemPicture.h"
+#include "stage/action/MoveTo.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Menu.h"
+#include "stage/scene/MenuItemPicture.h"
 
 void OptionColumn::begin(stage::Layer* layer, stage::Vec2 foldedIn, float scaleX, float scaleY, float yOffset) {
   layer_ = layer;

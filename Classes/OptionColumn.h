@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 class Layer;

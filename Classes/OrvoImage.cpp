@@ -1,6 +1,6 @@
 #include "OrvoImage.h"
 
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 OrvoImage* OrvoImage::imageAdd(stage::Node* parent, const std::string& file, float x, float y) {
   stage::TexturePtr texture = stage::TextureCache::instance().addImage(file);

@@ -5,7 +5,7 @@
 //   home->applyScale(1.0f);
 #include <string>
 
-#include "scene/Sprite.h"
+#include "stage/scene/Sprite.h"
 
 class OrvoImage : public stage::Sprite {
  public:

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "action/EaseBackOut.h"
-#include "action/MoveTo.h"
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "core/Director.h"
-#include "scene/MenuItem.h"
+#include "stage/action/EaseBackOut.h"
+#include "stage/action/MoveTo.h"
+#include "stage/base/Log.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/Director.h"
+#include "stage/scene/MenuItem.h"
 
 float getposX = 0;
 float getposY = 0;

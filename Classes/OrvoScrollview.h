@@ -20,9 +20,9 @@
 //   strip->resetPosition();
 #include <vector>
 
-#include "base/Vec2.h"
-#include "scene/Layer.h"
-#include "scene/Menu.h"
+#include "stage/base/Vec2.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Menu.h"
 
 // The lift point of the last item any scrolling menu fired, design space.
 extern float getposX;

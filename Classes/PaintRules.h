@@ -7,7 +7,7 @@
 //   for (Vec2 p : lineStamps(prev, cur)) ...     // 1 unit apart, the last exactly at cur
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 struct PaintColour {
   int r = 0, g = 0, b = 0;

@@ -1,12 +1,12 @@
 #include "SceneFrame.h"
 
 #include "GoogleAnalytics.h"
-#include "action/RepeatForever.h"
-#include "action/ScaleTo.h"
-#include "action/Sequence.h"
-#include "audio/Audio.h"
-#include "core/Director.h"
 #include "demoClass.h"
+#include "stage/action/RepeatForever.h"
+#include "stage/action/ScaleTo.h"
+#include "stage/action/Sequence.h"
+#include "stage/audio/Audio.h"
+#include "stage/core/Director.h"
 
 namespace {
 constexpr SoundPictures kSoundPictures[] = {

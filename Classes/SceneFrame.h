@@ -42,14 +42,14 @@
 
 #include "GameGlobals.h"
 #include "Navigation.h"
-#include "base/Log.h"
-#include "base/Ref.h"
-#include "render/TextureCache.h"
-#include "scene/Layer.h"
-#include "scene/Menu.h"
-#include "scene/MenuItemPicture.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
+#include "stage/base/Log.h"
+#include "stage/base/Ref.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Menu.h"
+#include "stage/scene/MenuItemPicture.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
 
 // The four families of sound-button pictures.
 enum class SoundFamily { MainMenu, Pickers, BathSalon, Dressup };

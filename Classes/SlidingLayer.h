@@ -21,8 +21,8 @@
 
 #include <map>
 
-#include "base/Rect.h"
-#include "scene/LayerColor.h"
+#include "stage/base/Rect.h"
+#include "stage/scene/LayerColor.h"
 
 enum SlideDirection { SlideVertical = 0, SlideHorizontal = 1 };
 enum Alignment { AlignCenter = 0, AlignLeft = 1, AlignRight = 2, AlignTop = 3, AlignBottom = 4 };

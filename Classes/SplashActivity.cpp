@@ -1,7 +1,7 @@
 #include "SplashActivity.h"
 
-#include "audio/Audio.h"
 #include "demoClass.h"
+#include "stage/audio/Audio.h"
 
 bool SplashActivity::init() {
   if (!stage::Layer::init()) return false;

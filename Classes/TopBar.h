@@ -9,7 +9,7 @@
 //   topBar.column.foldIn();   // end of set-up: the column buttons start disabled
 //   void Bath::selectAction() { topBar.column.toggle(); }
 #include "OptionColumn.h"
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 class SceneFrame;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "base/Log.h"
-#include "core/Application.h"
-#include "platform/JavaClasses.h"
-#include "platform/JavaSide.h"
-#include "platform/UserDefaults.h"
+#include "stage/base/Log.h"
+#include "stage/core/Application.h"
+#include "stage/platform/JavaClasses.h"
+#include "stage/platform/JavaSide.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 constexpr const char* kStringArgument = "(Ljava/lang/String;)V";

@@ -3,7 +3,7 @@
 // per frame (or per switch).
 #include <benchmark/benchmark.h>
 
-#include "Stage.h"
+#include "stage/Stage.h"
 
 using namespace stage;
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "render/Image.h"
-#include "render/egl/EglContext.h"
-#include "render/gles/GlesRenderer.h"
+#include "stage/base/Log.h"
+#include "stage/render/Image.h"
+#include "stage/render/egl/EglContext.h"
+#include "stage/render/gles/GlesRenderer.h"
 
 namespace {
 

@@ -31,11 +31,11 @@
 #include "Levelscreen.h"
 #include "NativeEntry.h"
 #include "ScriptRunner.h"
-#include "Stage.h"
 #include "Tiger_Bath.h"
 #include "Tiger_Dressup.h"
 #include "Tiger_HairSalon.h"
-#include "render/egl/EglRenderer.h"
+#include "stage/Stage.h"
+#include "stage/render/egl/EglRenderer.h"
 
 namespace {
 

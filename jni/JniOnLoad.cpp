@@ -2,7 +2,7 @@
 #include <jni.h>
 
 #include "NativeEntry.h"
-#include "platform/UserDefaults.h"
+#include "stage/platform/UserDefaults.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   const jint version = zumiko::onLoad(vm);

@@ -8,9 +8,9 @@
 
 #include "AndroidJNI.h"
 #include "GameApplication.h"
-#include "Stage.h"
-#include "platform/JavaSide.h"
-#include "platform/JniJavaSide.h"
+#include "stage/Stage.h"
+#include "stage/platform/JavaSide.h"
+#include "stage/platform/JniJavaSide.h"
 
 namespace zumiko {
 namespace {

@@ -7,7 +7,7 @@
 // Timing rules every action keeps: start values are captured at start (and at each restart by a
 // sequence or repeat); the first step advances by that frame's dt; zero and tiny durations apply
 // their end state in one step; when two actions write one property, the later-started wins.
-#include "base/Ref.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 
@@ -16,6 +16,8 @@ class Node;
 class Action : public Ref {
  public:
   static constexpr int kNoTag = -1;
+
+  Action();  // the first action made also makes the manager that runs actions
 
   virtual void startWithTarget(Node* target) { target_ = target; }
   virtual void stop() { target_ = nullptr; }

@@ -1,4 +1,4 @@
-#include "action/ActionInstant.h"
+#include "stage/action/ActionInstant.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An action with no duration: it does its work at the step it starts in and passes all of dt on.
-#include "action/FiniteTimeAction.h"
+#include "stage/action/FiniteTimeAction.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/ActionInterval.h"
+#include "stage/action/ActionInterval.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // An action spread over its duration: each step adds dt to the elapsed time and applies
 // update(min(1, elapsed / duration)); a duration of ~0 applies update(1) at once. Subclasses
 // capture their start values in startWithTarget (calling the base first) and write in update(t).
-#include "action/FiniteTimeAction.h"
+#include "stage/action/FiniteTimeAction.h"
 
 namespace stage {
 

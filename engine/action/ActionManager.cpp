@@ -1,11 +1,22 @@
-#include "action/ActionManager.h"
+#include "stage/action/ActionManager.h"
 
 #include <algorithm>
 
-#include "action/Action.h"
-#include "scene/Node.h"
+#include "stage/action/Action.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
+
+ActionManager& ActionManager::instance() {
+  static ActionManager* manager = new ActionManager();
+  return *manager;
+}
+
+ActionManager::ActionManager() {
+  ActionRunner::setCurrent(this);
+  Director::instance().setActionStep(this);
+}
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;

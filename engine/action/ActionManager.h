@@ -7,34 +7,42 @@
 // The manager owns the actions but not their nodes: a running node is held by its scene, and one that
 // does not run (a scene set up and dropped before it entered, a node removed without cleanup) must not
 // be kept alive by its own actions. A node that is freed takes its actions with it (`forgetTarget`).
+//
+// There is one manager, made by the first action: it is the nodes' action runner and the director's
+// action step from then on, and is never destroyed.
 #include <cstddef>
 #include <vector>
 
-#include "action/Action.h"
-#include "base/RefPtr.h"
-#include "scene/Node.h"
+#include "stage/action/Action.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/FrameStep.h"
+#include "stage/scene/ActionRunner.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 
 class Action;
 class Node;
 
-class ActionManager {
+class ActionManager final : public ActionRunner, public FrameStep {
  public:
-  void addAction(Action* action, Node* target);  // starts it now (captures start values)
-  void removeAction(Action* action);
-  void removeAllActionsFromTarget(Node* target);
-  void removeActionByTag(int tag, Node* target);
-  Action* getActionByTag(int tag, const Node* target) const;
-  std::size_t numberOfRunningActionsInTarget(const Node* target) const;
-  std::size_t count() const;
-  void removeEverything();
-  // The node is being freed: its actions stop and are dropped.
-  void forgetTarget(Node* target) { removeAllActionsFromTarget(target); }
+  static ActionManager& instance();
 
-  void update(float dt);
+  void addAction(Action* action, Node* target) override;  // starts it now (captures start values)
+  void removeAction(Action* action) override;
+  void removeAllActionsFromTarget(Node* target) override;
+  void removeActionByTag(int tag, Node* target) override;
+  Action* getActionByTag(int tag, const Node* target) const override;
+  std::size_t numberOfRunningActionsInTarget(const Node* target) const override;
+  std::size_t count() const;
+  void removeEverything() override;
+  void forgetTarget(Node* target) override { removeAllActionsFromTarget(target); }
+
+  void update(float dt) override;
 
  private:
+  ActionManager();
+  ~ActionManager() = default;
   struct Entry {
     Node* target;  // not owned; alive while the entry is, see forgetTarget
     RefPtr<Action> action;

@@ -1,8 +1,8 @@
-#include "action/Animate.h"
+#include "stage/action/Animate.h"
 
 #include <cmath>
 
-#include "scene/Sprite.h"
+#include "stage/scene/Sprite.h"
 
 namespace stage {
 

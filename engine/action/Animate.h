@@ -4,9 +4,9 @@
 // changes, keeps running while the sprite is hidden, and leaves the sprite on the frame it shows
 // when it ends or is stopped.
 //   face->runAction(RepeatForever::create(Animate::create(blink)));
-#include "action/ActionInterval.h"
-#include "base/RefPtr.h"
-#include "scene/Animation.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/RefPtr.h"
+#include "stage/scene/Animation.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/CallFunc.h"
+#include "stage/action/CallFunc.h"
 
 namespace stage {
 

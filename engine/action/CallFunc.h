@@ -4,7 +4,7 @@
 //   CallFunc::create(this, &Duck_Bath::resetflag);
 #include <functional>
 
-#include "action/ActionInstant.h"
+#include "stage/action/ActionInstant.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/CallFuncN.h"
+#include "stage/action/CallFuncN.h"
 
 namespace stage {
 

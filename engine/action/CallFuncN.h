@@ -3,7 +3,7 @@
 //   drop->runAction(Sequence::create({DelayTime::create(d), CallFuncN::create(this, &Bath::WaterDropAnimation)}));
 #include <functional>
 
-#include "action/ActionInstant.h"
+#include "stage/action/ActionInstant.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/CallFuncND.h"
+#include "stage/action/CallFuncND.h"
 
 namespace stage {
 

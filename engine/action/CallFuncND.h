@@ -3,7 +3,7 @@
 //   CallFuncND::create(this, &Paint::landed, reinterpret_cast<void*>(index));
 #include <functional>
 
-#include "action/ActionInstant.h"
+#include "stage/action/ActionInstant.h"
 
 namespace stage {
 

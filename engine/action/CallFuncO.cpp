@@ -1,4 +1,4 @@
-#include "action/CallFuncO.h"
+#include "stage/action/CallFuncO.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 //   CallFuncO::create(this, &AlertView::buttonPressed, this);
 #include <functional>
 
-#include "action/ActionInstant.h"
-#include "base/RefPtr.h"
+#include "stage/action/ActionInstant.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

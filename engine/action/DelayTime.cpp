@@ -1,4 +1,4 @@
-#include "action/DelayTime.h"
+#include "stage/action/DelayTime.h"
 
 namespace stage {
 

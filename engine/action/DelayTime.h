@@ -1,6 +1,6 @@
 #pragma once
 // Waits: does nothing for its duration (a pause inside a sequence).
-#include "action/ActionInterval.h"
+#include "stage/action/ActionInterval.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/EaseBackOut.h"
+#include "stage/action/EaseBackOut.h"
 
 namespace stage {
 

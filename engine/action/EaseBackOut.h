@@ -1,8 +1,8 @@
 #pragma once
 // Back-out easing: the wrapped action overshoots its end a little and comes back to it.
 //   panel->runAction(EaseBackOut::create(MoveTo::create(0.5f, shown)));
-#include "action/ActionInterval.h"
-#include "base/RefPtr.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

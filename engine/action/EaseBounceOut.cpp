@@ -1,4 +1,4 @@
-#include "action/EaseBounceOut.h"
+#include "stage/action/EaseBounceOut.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Bounce easing at the end: the wrapped action reaches its end, bounces back and settles.
 //   menu->runAction(EaseBounceOut::create(MoveTo::create(1.0f, home)));
-#include "action/ActionInterval.h"
-#include "base/RefPtr.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/FadeIn.h"
+#include "stage/action/FadeIn.h"
 
 namespace stage {
 

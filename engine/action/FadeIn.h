@@ -1,6 +1,6 @@
 #pragma once
 // Fades a node to full opacity (255) from its opacity at start.
-#include "action/FadeTo.h"
+#include "stage/action/FadeTo.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/FadeOut.h"
+#include "stage/action/FadeOut.h"
 
 namespace stage {
 

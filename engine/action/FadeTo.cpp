@@ -1,8 +1,8 @@
-#include "action/FadeTo.h"
+#include "stage/action/FadeTo.h"
 
 #include <cmath>
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

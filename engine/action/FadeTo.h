@@ -3,7 +3,7 @@
 //   backdrop->runAction(FadeTo::create(0.1f, 225));
 #include <cstdint>
 
-#include "action/ActionInterval.h"
+#include "stage/action/ActionInterval.h"
 
 namespace stage {
 

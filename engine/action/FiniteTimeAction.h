@@ -1,7 +1,7 @@
 #pragma once
 // An action with a duration (instant actions have 0). Composites (Sequence, Repeat) drive their
 // members with `advance`, which carries leftover time from one member to the next.
-#include "action/Action.h"
+#include "stage/action/Action.h"
 
 namespace stage {
 

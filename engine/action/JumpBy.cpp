@@ -1,8 +1,8 @@
-#include "action/JumpBy.h"
+#include "stage/action/JumpBy.h"
 
 #include <cmath>
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 // Additive (it applies the change of its own offset each step), so overlapping jumps still return
 // the node to where it would rest.
 //   item->runAction(JumpBy::create(0.5f, Vec2::zero(), 30, 1));
-#include "action/ActionInterval.h"
-#include "base/Vec2.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

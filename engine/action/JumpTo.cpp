@@ -1,6 +1,6 @@
-#include "action/JumpTo.h"
+#include "stage/action/JumpTo.h"
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

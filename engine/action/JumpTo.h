@@ -2,7 +2,7 @@
 // Jumps a node to an absolute position: a JumpBy whose offset is taken at start
 // (end - current position), additive like JumpBy.
 //   drop->runAction(JumpTo::create(0.4f, Vec2(300, 100), 50, 1));
-#include "action/JumpBy.h"
+#include "stage/action/JumpBy.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
-#include "action/MoveBy.h"
+#include "stage/action/MoveBy.h"
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -2,8 +2,8 @@
 // Moves a node by an offset over the duration. Additive: it adds its own progress to
 // whatever position the node has, so it composes with other moves.
 //   drop->runAction(RepeatForever::create(MoveBy::create(2.0f, Vec2(0, -300))));
-#include "action/ActionInterval.h"
-#include "base/Vec2.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

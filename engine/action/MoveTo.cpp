@@ -1,6 +1,6 @@
-#include "action/MoveTo.h"
+#include "stage/action/MoveTo.h"
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -2,8 +2,8 @@
 // Moves a node to an absolute position: position = start + (end - start) * t.
 // Absolute: two overlapping MoveTo do not add up; the later-started one wins.
 //   sprite->runAction(MoveTo::create(1.0f, Vec2(384, 300)));
-#include "action/ActionInterval.h"
-#include "base/Vec2.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

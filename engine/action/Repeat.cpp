@@ -1,4 +1,4 @@
-#include "action/Repeat.h"
+#include "stage/action/Repeat.h"
 
 namespace stage {
 

@@ -2,8 +2,8 @@
 // Runs an action a number of times, restarting it (start values captured again) after each run;
 // leftover time carries into the next run.
 //   bubble->runAction(Repeat::create(Sequence::create({up, down}), 3));
-#include "action/ActionInterval.h"
-#include "base/RefPtr.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "action/RepeatForever.h"
+#include "stage/action/RepeatForever.h"
 
 namespace stage {
 

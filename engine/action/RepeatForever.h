@@ -2,9 +2,9 @@
 // Runs an action again and again until stopped, restarting it (start values captured again) after
 // each run with the leftover time. A member of zero duration runs once per frame.
 //   eye->runAction(RepeatForever::create(Animate::create(blink)));
-#include "action/Action.h"
-#include "action/FiniteTimeAction.h"
-#include "base/RefPtr.h"
+#include "stage/action/Action.h"
+#include "stage/action/FiniteTimeAction.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
-#include "action/RotateTo.h"
+#include "stage/action/RotateTo.h"
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -2,7 +2,7 @@
 // Rotates a node to an angle in degrees (positive clockwise), linearly from its rotation at
 // start (no wrap-around: from 350 to 10 it turns back through 180).
 //   tail->runAction(RotateTo::create(0.5f, -30));
-#include "action/ActionInterval.h"
+#include "stage/action/ActionInterval.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
-#include "action/ScaleTo.h"
+#include "stage/action/ScaleTo.h"
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scales a node to a value, both axes or each on its own, from its scale at start.
 //   layer->runAction(ScaleTo::create(0.5f, 1.0f, 0.9f));
-#include "action/ActionInterval.h"
+#include "stage/action/ActionInterval.h"
 
 namespace stage {
 

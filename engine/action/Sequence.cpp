@@ -1,4 +1,4 @@
-#include "action/Sequence.h"
+#include "stage/action/Sequence.h"
 
 namespace stage {
 

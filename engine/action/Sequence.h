@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "action/ActionInterval.h"
-#include "base/RefPtr.h"
+#include "stage/action/ActionInterval.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

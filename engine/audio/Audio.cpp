@@ -1,11 +1,11 @@
-#include "audio/Audio.h"
+#include "stage/audio/Audio.h"
 
 #include <algorithm>
 
-#include "audio/RecordingAudio.h"
-#include "base/Log.h"
-#include "base/ProcessReset.h"
-#include "platform/FileUtils.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
+#include "stage/platform/FileUtils.h"
 
 namespace stage {
 namespace {

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/AudioBackend.h"
+#include "stage/audio/AudioBackend.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "audio/AudioFileDecoder.h"
+#include "stage/audio/AudioFileDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

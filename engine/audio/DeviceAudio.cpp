@@ -1,4 +1,4 @@
-#include "audio/DeviceAudio.h"
+#include "stage/audio/DeviceAudio.h"
 
 #include <SDL2/SDL.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "audio/AudioFileDecoder.h"
-#include "base/Log.h"
+#include "stage/audio/AudioFileDecoder.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 namespace {

@@ -1,4 +1,4 @@
-#include "audio/RecordingAudio.h"
+#include "stage/audio/RecordingAudio.h"
 
 #include <filesystem>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioBackend.h"
+#include "stage/audio/AudioBackend.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "base/AffineTransform.h"
+#include "stage/base/AffineTransform.h"
 
 #include <algorithm>
 #include <cmath>

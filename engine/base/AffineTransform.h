@@ -4,8 +4,8 @@
 //
 //   auto t = AffineTransform::translation(10, 0).concat(AffineTransform::scaling(2, 2));
 //   Vec2 p = t.apply({1, 1});   // (22, 2)
-#include "base/Rect.h"
-#include "base/Vec2.h"
+#include "stage/base/Rect.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
-#include "base/AutoreleasePool.h"
+#include "stage/base/AutoreleasePool.h"
 
 #include <algorithm>
 
-#include "base/Ref.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

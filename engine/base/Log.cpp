@@ -1,4 +1,4 @@
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "base/ProcessReset.h"
+#include "stage/base/ProcessReset.h"
 
 #include <mutex>
 #include <vector>

@@ -5,8 +5,8 @@
 //   Rect box = sprite->boundingBox();
 //   if (box.containsPoint(touchPoint)) ...
 //   if (a.intersectsRect(b)) ...
-#include "base/Size.h"
-#include "base/Vec2.h"
+#include "stage/base/Size.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
-#include "base/Ref.h"
+#include "stage/base/Ref.h"
 
-#include "base/AutoreleasePool.h"
-#include "base/Log.h"
+#include "stage/base/AutoreleasePool.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "core/Application.h"
+#include "stage/core/Application.h"
 
 namespace stage {
 namespace {

@@ -1,19 +1,19 @@
-#include "core/Director.h"
+#include "stage/core/Director.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "action/ActionManager.h"
-#include "base/AutoreleasePool.h"
-#include "base/Log.h"
-#include "base/ProcessReset.h"
-#include "core/KeypadDispatcher.h"
-#include "core/NotificationCenter.h"
-#include "core/Scheduler.h"
-#include "platform/FileUtils.h"
-#include "render/NullRenderer.h"
-#include "render/TextureCache.h"
-#include "scene/Scene.h"
+#include "stage/base/AutoreleasePool.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
+#include "stage/base/Ref.h"
+#include "stage/core/KeypadDispatcher.h"
+#include "stage/core/NotificationCenter.h"
+#include "stage/core/Scheduler.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/render/NullRenderer.h"
+#include "stage/render/TextureCache.h"
 
 namespace stage {
 namespace {
@@ -33,13 +33,14 @@ Director& Director::instance() {
 Director::Director()
     : renderer_(std::make_unique<NullRenderer>()),
       scheduler_(std::make_unique<Scheduler>()),
-      actions_(std::make_unique<ActionManager>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      keypad_(std::make_unique<KeypadDispatcher>()) {}
+      keypad_(std::make_unique<KeypadDispatcher>()) {
+  HttpClient::setFrameHookAdder([this](std::function<void()> hook) { addFrameHook(std::move(hook)); });
+}
 
 Director::~Director() = default;
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(SceneRoot* scene) {
   if (!scene) {
     log("Director: runWithScene with no scene");
     return;
@@ -52,23 +53,23 @@ void Director::runWithScene(Scene* scene) {
   scene->onEnter();
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(SceneRoot* scene) {
   if (!scene) {
     log("Director: replaceScene with no scene; keeping the running one");
     return;
   }
   // The last request of the frame wins; a dropped one is released without entering. Its set-up may
   // have started actions and schedules that hold its own nodes: stop them, or the tree outlives it.
-  RefPtr<Scene> dropped = std::move(pending_);
+  RefPtr<SceneRoot> dropped = std::move(pending_);
   pending_.reset(scene);
   if (dropped && dropped != pending_ && dropped != running_ && !dropped->isRunning()) dropped->cleanup();
 }
 
 void Director::applyPendingScene() {
   if (!pending_) return;
-  RefPtr<Scene> next = std::move(pending_);
+  RefPtr<SceneRoot> next = std::move(pending_);
   pending_.reset();
-  RefPtr<Scene> old = std::move(running_);
+  RefPtr<SceneRoot> old = std::move(running_);
   running_.reset();
   if (old) {
     old->onExit();
@@ -149,7 +150,7 @@ void Director::drawFrame(float dt) {
   ++frames_;
   dispatchInput();
   if (!paused_) {
-    actions_->update(dt);
+    if (actions_) actions_->update(dt);
     scheduler_->update(dt);
   }
   TextureCache::instance().trim();  // the pictures let go since the last frame
@@ -167,16 +168,16 @@ void Director::resetForTests() {
     std::lock_guard lock(inputMutex());
     d.input_.clear();
   }
-  RefPtr<Scene> old = std::move(d.running_);
+  RefPtr<SceneRoot> old = std::move(d.running_);
   d.running_.reset();
-  if (RefPtr<Scene> pending = std::move(d.pending_); pending && pending != old) pending->cleanup();
+  if (RefPtr<SceneRoot> pending = std::move(d.pending_); pending && pending != old) pending->cleanup();
   d.pending_.reset();
   if (old) {
     old->onExit();
     old->cleanup();
   }
   old.reset();
-  d.actions_->removeEverything();
+  if (d.actions_) d.actions_->removeEverything();
   d.scheduler_->unscheduleEverything();
   d.touches_->removeAllHandlers();
   d.touches_->forgetAllTouches();

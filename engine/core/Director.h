@@ -25,17 +25,18 @@
 #include <memory>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "base/Size.h"
-#include "core/GLView.h"
-#include "core/Touch.h"
-#include "core/TouchDispatcher.h"
+#include "stage/base/RefPtr.h"
+#include "stage/base/Size.h"
+#include "stage/core/FrameStep.h"
+#include "stage/core/GLView.h"
+#include "stage/core/SceneRoot.h"
+#include "stage/core/Touch.h"
+#include "stage/core/TouchDispatcher.h"
 
 namespace stage {
 
 class Scene;
 class Scheduler;
-class ActionManager;
 class KeypadDispatcher;
 class Renderer;
 
@@ -44,10 +45,10 @@ class Director {
   static Director& instance();
 
   // ---- scenes ----
-  void runWithScene(Scene* scene);  // the first scene: enters at once
-  void replaceScene(Scene* scene);  // deferred to step 3; null logs an error and is ignored
-  Scene* runningScene() const { return running_.get(); }
-  Scene* pendingScene() const { return pending_.get(); }
+  void runWithScene(SceneRoot* scene);  // the first scene: enters at once
+  void replaceScene(SceneRoot* scene);  // deferred to step 3; null logs an error and is ignored
+  Scene* runningScene() const { return running_ ? running_->asScene() : nullptr; }
+  Scene* pendingScene() const { return pending_ ? pending_->asScene() : nullptr; }
 
   // ---- the loop ----
   void pause();
@@ -94,7 +95,8 @@ class Director {
 
   // ---- services ----
   Scheduler& scheduler() { return *scheduler_; }
-  ActionManager& actionManager() { return *actions_; }
+  // The action manager, stepped before the scheduler; it sets itself here when it is made.
+  void setActionStep(FrameStep* actions) { actions_ = actions; }
   TouchDispatcher& touchDispatcher() { return *touches_; }
   KeypadDispatcher& keypadDispatcher() { return *keypad_; }
 
@@ -115,8 +117,8 @@ class Director {
     std::vector<TouchPoint> points;  // design units
   };
 
-  RefPtr<Scene> running_;
-  RefPtr<Scene> pending_;
+  RefPtr<SceneRoot> running_;
+  RefPtr<SceneRoot> pending_;
   bool paused_ = false;
   bool animating_ = true;
   double interval_ = 1.0 / 60;
@@ -127,7 +129,7 @@ class Director {
   unsigned defaultsRestored_ = 0;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<ActionManager> actions_;
+  FrameStep* actions_ = nullptr;  // not owned: the action manager is never destroyed
   std::unique_ptr<TouchDispatcher> touches_;
   std::unique_ptr<KeypadDispatcher> keypad_;
   struct Hook {

@@ -1,4 +1,4 @@
-#include "core/GLView.h"
+#include "stage/core/GLView.h"
 
 namespace stage {
 

@@ -10,8 +10,8 @@
 //   view.setFrameSize(1536, 2048);
 //   view.setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
 //   view.surfaceToDesign({0, 0}) == Vec2(0, 1024)
-#include "base/Size.h"
-#include "base/Vec2.h"
+#include "stage/base/Size.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
-#include "core/KeypadDispatcher.h"
+#include "stage/core/KeypadDispatcher.h"
 
 #include <algorithm>
 
-#include "base/Ref.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "core/TouchHandler.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/TouchHandler.h"
 
 namespace stage {
 

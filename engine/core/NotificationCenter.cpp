@@ -1,4 +1,4 @@
-#include "core/NotificationCenter.h"
+#include "stage/core/NotificationCenter.h"
 
 #include <algorithm>
 

@@ -1,15 +1,13 @@
-#include "core/Scheduler.h"
+#include "stage/core/Scheduler.h"
 
 #include <algorithm>
-
-#include "scene/Node.h"
 
 namespace stage {
 namespace {
 constexpr double kSlack = 1e-7;  // float dt summed over frames lands a hair short
 }
 
-void Scheduler::schedule(Node* target, const std::string& key, Callback fn, float interval, unsigned times,
+void Scheduler::schedule(ScheduleTarget* target, const std::string& key, Callback fn, float interval, unsigned times,
                          float delay) {
   for (auto& e : entries_) {
     if (!e->dead && e->target == target && e->key == key) {
@@ -29,13 +27,13 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback fn, floa
   entries_.push_back(std::move(e));
 }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void Scheduler::unschedule(ScheduleTarget* target, const std::string& key) {
   for (auto& e : entries_)
     if (!e->dead && e->target == target && e->key == key) kill(*e);
   sweep(false);
 }
 
-void Scheduler::unscheduleAll(Node* target) {
+void Scheduler::unscheduleAll(ScheduleTarget* target) {
   for (auto& e : entries_)
     if (!e->dead && e->target == target) kill(*e);
   sweep(false);
@@ -60,7 +58,7 @@ void Scheduler::sweep(bool always) {
   dead_ = 0;
 }
 
-bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+bool Scheduler::isScheduled(const ScheduleTarget* target, const std::string& key) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](auto& e) { return !e->dead && e->target == target && e->key == key; });
 }

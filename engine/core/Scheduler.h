@@ -10,33 +10,35 @@
 // inside update() takes effect at once.
 //
 // Nodes use it through Node::schedule; a null target means "always running" (engine services).
+// Targets are keyed by address and never owned: a node unschedules all of its own when it is freed.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace stage {
+#include "stage/core/ScheduleTarget.h"
 
-class Node;
+namespace stage {
 
 class Scheduler {
  public:
   using Callback = std::function<void(float dt)>;
   static constexpr unsigned kForever = 0xffffffffu;
 
-  void schedule(Node* target, const std::string& key, Callback fn, float interval, unsigned times, float delay);
-  void unschedule(Node* target, const std::string& key);
-  void unscheduleAll(Node* target);
+  void schedule(ScheduleTarget* target, const std::string& key, Callback fn, float interval, unsigned times,
+                float delay);
+  void unschedule(ScheduleTarget* target, const std::string& key);
+  void unscheduleAll(ScheduleTarget* target);
   void unscheduleEverything();
-  bool isScheduled(const Node* target, const std::string& key) const;
+  bool isScheduled(const ScheduleTarget* target, const std::string& key) const;
   std::size_t count() const;
 
   void update(float dt);
 
  private:
   struct Entry {
-    Node* target;
+    ScheduleTarget* target;
     std::string key;
     std::shared_ptr<Callback> fn;
     double interval;

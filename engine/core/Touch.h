@@ -8,7 +8,7 @@
 // is touches.front().
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 

@@ -1,9 +1,9 @@
-#include "core/TouchDispatcher.h"
+#include "stage/core/TouchDispatcher.h"
 
 #include <algorithm>
 #include <set>
 
-#include "base/Ref.h"
+#include "stage/base/Ref.h"
 
 namespace stage {
 

@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "core/Touch.h"
-#include "core/TouchHandler.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/Touch.h"
+#include "stage/core/TouchHandler.h"
 
 namespace stage {
 

@@ -5,7 +5,7 @@
 // only claimers see its moved/ended/cancelled. A set handler sees, once per phase, the set of touches
 // no targeted handler swallowed (never an empty set). Layer implements both; its touch mode picks
 // which one it registers as.
-#include "core/Touch.h"
+#include "stage/core/Touch.h"
 
 namespace stage {
 

@@ -1,10 +1,10 @@
-#include "platform/AssetsCheck.h"
+#include "stage/platform/AssetsCheck.h"
 
 #include <filesystem>
 #include <string>
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
 
 namespace stage {
 

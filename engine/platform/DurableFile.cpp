@@ -1,4 +1,4 @@
-#include "platform/DurableFile.h"
+#include "stage/platform/DurableFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "platform/FileUtils.h"
+#include "stage/platform/FileUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 #ifndef ZUMIKO_DEFAULT_ASSETS_DIR
 #define ZUMIKO_DEFAULT_ASSETS_DIR "assets"

@@ -1,8 +1,8 @@
-#include "platform/HostJavaSide.h"
+#include "stage/platform/HostJavaSide.h"
 
 #include <algorithm>
 
-#include "platform/JavaClasses.h"
+#include "stage/platform/JavaClasses.h"
 
 namespace stage {
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/JavaSide.h"
+#include "stage/platform/JavaSide.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "platform/HttpClient.h"
+#include "stage/platform/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -6,8 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "base/ProcessReset.h"
-#include "core/Director.h"
+#include "stage/base/ProcessReset.h"
 
 namespace stage {
 namespace {
@@ -36,7 +35,14 @@ void initCurlOnce() {
   (void)done;
 }
 
+HttpClient::FrameHookAdder& frameHookAdder() {
+  static HttpClient::FrameHookAdder add;
+  return add;
+}
+
 }  // namespace
+
+void HttpClient::setFrameHookAdder(FrameHookAdder add) { frameHookAdder() = std::move(add); }
 
 HttpClient& HttpClient::shared() {
   // Never destroyed: responses still queued at exit would release their targets after the engine is gone.
@@ -63,9 +69,9 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(std::shared_ptr<HttpRequest> request) {
   if (!request) return;
-  if (deliversOnFrames_ && !hooked_) {
-    // The director's frame runs the delivery right after the scheduled callbacks.
-    Director::instance().addFrameHook([this] { deliverFinished(); });
+  if (deliversOnFrames_ && !hooked_ && frameHookAdder()) {
+    // The frame runs the delivery right after the scheduled callbacks.
+    frameHookAdder()([this] { deliverFinished(); });
     hooked_ = true;
   }
   {

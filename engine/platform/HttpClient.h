@@ -1,11 +1,11 @@
 #pragma once
 // Asynchronous HTTP on libcurl. Requests are performed one at a time, first in first out, on one worker
 // thread, with a connect and a total time-out. Finished responses wait in a queue until the frame loop
-// delivers them (deliverFinished; the shared client registers it as a frame hook of the director, so it
-// runs right after the frame's scheduled callbacks): every completion runs exactly once, on the frame
-// loop. Proxies from the environment are ignored, so a request goes exactly where its URL says. An
-// answer costs bounded memory: its first bytes are kept as the body, the rest only counted, and an
-// answer past the body limit ends the transfer as a failure.
+// delivers them (deliverFinished; the shared client adds it as a frame hook, through the adder the
+// director sets when it is made, so it runs right after the frame's scheduled callbacks): every
+// completion runs exactly once, on the frame loop. Proxies from the environment are ignored, so a request goes exactly
+// where its URL says. An answer costs bounded memory: its first bytes are kept as the body, the rest only counted, and
+// an answer past the body limit ends the transfer as a failure.
 //
 //   stage::HttpClient::shared().send(request);  // returns at once
 //   ...                                          // a later frame runs the request's callback
@@ -13,12 +13,13 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include "platform/HttpRequest.h"
-#include "platform/HttpResponse.h"
+#include "stage/platform/HttpRequest.h"
+#include "stage/platform/HttpResponse.h"
 
 namespace stage {
 
@@ -30,6 +31,10 @@ class HttpClient {
   static constexpr std::size_t kDefaultBodyLimitBytes = 1024 * 1024;
 
   static HttpClient& shared();
+  // How the shared client reaches the frame loop, which lives above it: a way to add a hook run once
+  // per frame. The shared client's first send (and the first after a reset) adds its delivery with it.
+  using FrameHookAdder = std::function<void(std::function<void()> hook)>;
+  static void setFrameHookAdder(FrameHookAdder add);
   HttpClient();
   ~HttpClient();  // waits for the request under way; undelivered responses are dropped
   HttpClient(const HttpClient&) = delete;

@@ -1,4 +1,4 @@
-#include "platform/HttpCollector.h"
+#include "stage/platform/HttpCollector.h"
 
 #include <cstdlib>
 

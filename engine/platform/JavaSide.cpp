@@ -1,10 +1,10 @@
-#include "platform/JavaSide.h"
+#include "stage/platform/JavaSide.h"
 
 #include <mutex>
 
-#include "base/Log.h"
-#include "base/ProcessReset.h"
-#include "platform/HostJavaSide.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
+#include "stage/platform/HostJavaSide.h"
 
 namespace stage {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/JniJavaSide.h"
+#include "stage/platform/JniJavaSide.h"
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 namespace {

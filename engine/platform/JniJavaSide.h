@@ -11,7 +11,7 @@
 //   }
 #include <jni.h>
 
-#include "platform/JavaSide.h"
+#include "stage/platform/JavaSide.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
-#include "platform/MessageBox.h"
+#include "stage/platform/MessageBox.h"
 
-#include "base/Log.h"
-#include "base/ProcessReset.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
 
 namespace stage {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/MessageBoxWindow.h"
+#include "stage/platform/MessageBoxWindow.h"
 
 #include <SDL2/SDL.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 namespace {

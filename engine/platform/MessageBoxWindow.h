@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/MessageBox.h"
+#include "stage/platform/MessageBox.h"
 
 namespace stage {
 

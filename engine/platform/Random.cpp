@@ -1,10 +1,10 @@
-#include "platform/Random.h"
+#include "stage/platform/Random.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <random>
 
-#include "base/ProcessReset.h"
+#include "stage/base/ProcessReset.h"
 
 namespace stage::random {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/StdoutWriter.h"
+#include "stage/platform/StdoutWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "platform/UserDefaults.h"
+#include "stage/platform/UserDefaults.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "base/Log.h"
-#include "base/ProcessReset.h"
-#include "platform/DurableFile.h"
-#include "platform/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/base/ProcessReset.h"
+#include "stage/platform/DurableFile.h"
+#include "stage/platform/FileUtils.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "render/Font.h"
+#include "stage/render/Font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Texture2D.h"
+#include "stage/render/Texture2D.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "render/Image.h"
+#include "stage/render/Image.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/DurableFile.h"
+#include "stage/platform/DurableFile.h"
 
 namespace stage {
 namespace {

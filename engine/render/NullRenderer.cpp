@@ -1,4 +1,4 @@
-#include "render/NullRenderer.h"
+#include "stage/render/NullRenderer.h"
 
 namespace stage {
 

@@ -9,7 +9,7 @@
 //   ... drawFrame ...; nr->lastFrame().size();
 #include <vector>
 
-#include "render/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/Texture2D.h"
+#include "stage/render/Texture2D.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,9 +8,9 @@
 #include <malloc.h>
 #endif
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
-#include "render/Image.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/render/Image.h"
 
 namespace stage {
 

@@ -30,7 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "render/Texture2D.h"
+#include "stage/render/Texture2D.h"
 
 namespace stage {
 

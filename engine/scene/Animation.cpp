@@ -1,6 +1,6 @@
-#include "scene/Animation.h"
+#include "stage/scene/Animation.h"
 
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace stage {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
-#include "render/Texture2D.h"
+#include "stage/base/Ref.h"
+#include "stage/render/Texture2D.h"
 
 namespace stage {
 

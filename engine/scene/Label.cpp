@@ -1,8 +1,8 @@
-#include "scene/Label.h"
+#include "stage/scene/Label.h"
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
-#include "render/Font.h"
+#include "stage/base/Log.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/render/Font.h"
 
 namespace stage {
 namespace {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Size.h"
-#include "scene/Sprite.h"
+#include "stage/base/Size.h"
+#include "stage/scene/Sprite.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
-#include "scene/Layer.h"
+#include "stage/scene/Layer.h"
 
-#include "core/Director.h"
-#include "core/KeypadDispatcher.h"
-#include "core/TouchDispatcher.h"
+#include "stage/core/Director.h"
+#include "stage/core/KeypadDispatcher.h"
+#include "stage/core/TouchDispatcher.h"
 
 namespace stage {
 

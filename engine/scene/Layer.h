@@ -13,8 +13,8 @@
 //     void touchesBegan(const TouchSet& t) override { Vec2 p = t.front()->location(); ... }
 //     void backKeyPressed() override { Director::instance().replaceScene(HelloWorld::scene()); }
 //   };
-#include "core/TouchHandler.h"
-#include "scene/Node.h"
+#include "stage/core/TouchHandler.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

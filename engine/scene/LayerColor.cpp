@@ -1,6 +1,6 @@
-#include "scene/LayerColor.h"
+#include "stage/scene/LayerColor.h"
 
-#include "core/Director.h"
+#include "stage/core/Director.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 //
 //   auto* shade = LayerColor::create(Color4B{0, 0, 0, 128});         // window-sized
 //   auto* strip = LayerColor::create(Color4B{0, 0, 0, 0}, 768, 200);  // invisible, a touch area
-#include "render/Renderer.h"
-#include "scene/Layer.h"
+#include "stage/render/Renderer.h"
+#include "stage/scene/Layer.h"
 
 namespace stage {
 

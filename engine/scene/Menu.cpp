@@ -1,8 +1,8 @@
-#include "scene/Menu.h"
+#include "stage/scene/Menu.h"
 
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "core/Director.h"
+#include "stage/base/Log.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/Director.h"
 
 namespace stage {
 

@@ -23,8 +23,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "scene/Layer.h"
-#include "scene/MenuItem.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/MenuItem.h"
 
 namespace stage {
 

@@ -1,6 +1,6 @@
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
-#include "base/RefPtr.h"
+#include "stage/base/RefPtr.h"
 
 namespace stage {
 

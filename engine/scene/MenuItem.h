@@ -5,7 +5,7 @@
 //   item->setCallback([this](MenuItem* sender) { ... });
 #include <functional>
 
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

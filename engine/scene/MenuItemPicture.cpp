@@ -1,6 +1,6 @@
-#include "scene/MenuItemPicture.h"
+#include "stage/scene/MenuItemPicture.h"
 
-#include "scene/Sprite.h"
+#include "stage/scene/Sprite.h"
 
 namespace stage {
 

@@ -7,7 +7,7 @@
 //   menu->setPosition(60, 960);
 #include <string>
 
-#include "scene/MenuItemSprite.h"
+#include "stage/scene/MenuItemSprite.h"
 
 namespace stage {
 

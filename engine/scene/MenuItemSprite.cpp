@@ -1,6 +1,6 @@
-#include "scene/MenuItemSprite.h"
+#include "stage/scene/MenuItemSprite.h"
 
-#include "base/Log.h"
+#include "stage/base/Log.h"
 
 namespace stage {
 

@@ -7,7 +7,7 @@
 //   auto* item = MenuItemSprite::create(Sprite::create("on.png"), Sprite::create("on.png"),
 //                                       [](MenuItem*) { ... });
 //   item->setNormalImage(Sprite::create("off.png"));   // the sound switch
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "scene/Node.h"
+#include "stage/scene/Node.h"
 
 #include <cxxabi.h>
 
@@ -7,12 +7,11 @@
 #include <memory>
 #include <typeinfo>
 
-#include "action/Action.h"
-#include "action/ActionManager.h"
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "core/Director.h"
-#include "core/Scheduler.h"
+#include "stage/base/Log.h"
+#include "stage/base/RefPtr.h"
+#include "stage/core/Director.h"
+#include "stage/core/Scheduler.h"
+#include "stage/scene/ActionRunner.h"
 
 namespace stage {
 namespace {
@@ -34,7 +33,7 @@ Node::~Node() {
   }
   children_.clear();
   // Neither service owns us: leave them nothing that points at a freed node.
-  Director::instance().actionManager().forgetTarget(this);
+  if (ActionRunner* actions = ActionRunner::current()) actions->forgetTarget(this);
   Director::instance().scheduler().unscheduleAll(this);
 }
 
@@ -165,16 +164,26 @@ void Node::cleanup() {
 Action* Node::runAction(Action* action) {
   STAGE_ASSERT(action != nullptr, "runAction of a null action");
   if (!action) return nullptr;
-  Director::instance().actionManager().addAction(action, this);
+  ActionRunner::current()->addAction(action, this);  // the action's making made the runner
   return action;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return Director::instance().actionManager().getActionByTag(tag, this); }
+void Node::stopAllActions() {
+  if (ActionRunner* actions = ActionRunner::current()) actions->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+  if (ActionRunner* actions = ActionRunner::current()) actions->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+  if (ActionRunner* actions = ActionRunner::current()) actions->removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+  const ActionRunner* actions = ActionRunner::current();
+  return actions ? actions->getActionByTag(tag, this) : nullptr;
+}
 std::size_t Node::numberOfRunningActions() const {
-  return Director::instance().actionManager().numberOfRunningActionsInTarget(this);
+  const ActionRunner* actions = ActionRunner::current();
+  return actions ? actions->numberOfRunningActionsInTarget(this) : 0;
 }
 
 void Node::schedule(const std::string& key, Callback fn, float interval, unsigned times, float delay) {

@@ -29,19 +29,20 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/AffineTransform.h"
-#include "base/Color.h"
-#include "base/Rect.h"
-#include "base/Ref.h"
-#include "base/Size.h"
-#include "base/Vec2.h"
+#include "stage/base/AffineTransform.h"
+#include "stage/base/Color.h"
+#include "stage/base/Rect.h"
+#include "stage/base/Ref.h"
+#include "stage/base/Size.h"
+#include "stage/base/Vec2.h"
+#include "stage/core/ScheduleTarget.h"
 
 namespace stage {
 
 class Action;
 class Renderer;
 
-class Node : public Ref {
+class Node : public Ref, public ScheduleTarget {
  public:
   static constexpr int kNoTag = -1;
   static constexpr unsigned kForever = 0xffffffffu;
@@ -113,7 +114,7 @@ class Node : public Ref {
   virtual void reorderChild(Node* child, int z);
 
   // ---- lifecycle ----
-  bool isRunning() const { return running_; }
+  bool isRunning() const override { return running_; }
   virtual void onEnter();  // subclasses call the base first
   virtual void onExit();   // subclasses call the base last
   virtual void cleanup();  // stops actions and schedules here and below

@@ -1,11 +1,11 @@
-#include "scene/ParticleSnow.h"
+#include "stage/scene/ParticleSnow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/Director.h"
-#include "platform/Random.h"
+#include "stage/core/Director.h"
+#include "stage/platform/Random.h"
 
 namespace stage {
 namespace {

@@ -20,9 +20,9 @@
 //   layer->addChild(burst, 0);
 #include <vector>
 
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/Node.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture2D.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
-#include "scene/RenderTexture.h"
+#include "stage/scene/RenderTexture.h"
 
-#include "base/Log.h"
-#include "core/Director.h"
-#include "render/Image.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/render/Image.h"
 
 namespace stage {
 

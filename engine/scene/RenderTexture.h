@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "render/Renderer.h"
-#include "scene/Node.h"
+#include "stage/render/Renderer.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

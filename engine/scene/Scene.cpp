@@ -1,7 +1,7 @@
-#include "scene/Scene.h"
+#include "stage/scene/Scene.h"
 
-#include "core/Director.h"
-#include "scene/Layer.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Layer.h"
 
 namespace stage {
 

@@ -7,18 +7,31 @@
 //     if (auto* layer = Duck_Bath::create()) s->addChild(layer); else return nullptr;
 //     return s;
 //   }
-#include "scene/Node.h"
+#include "stage/core/SceneRoot.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 
 class Layer;
 
-class Scene : public Node {
+class Scene : public Node, public SceneRoot {
  public:
   static Scene* create();
   bool init() override;
   // The first child that is a Layer (what `expect-scene` names), or null.
   Layer* mainLayer() const;
+
+  // What the director runs (SceneRoot): the node's own calls.
+  Scene* asScene() override { return this; }
+  void retain() override { Node::retain(); }
+  void release() override { Node::release(); }
+  bool isRunning() const override { return Node::isRunning(); }
+  void onEnter() override { Node::onEnter(); }
+  void onExit() override { Node::onExit(); }
+  void cleanup() override { Node::cleanup(); }
+  void visit(Renderer& renderer, const AffineTransform& parentToWorld) override {
+    Node::visit(renderer, parentToWorld);
+  }
 };
 
 }  // namespace stage

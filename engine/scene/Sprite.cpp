@@ -1,8 +1,8 @@
-#include "scene/Sprite.h"
+#include "stage/scene/Sprite.h"
 
 #include <algorithm>
 
-#include "render/TextureCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace stage {
 

@@ -14,9 +14,9 @@
 //   face->setFlipX(true);
 //   face->setColor({255, 0, 0});
 //   face->setTexture(TextureCache::instance().addImage("Duck_Face2.png"));
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/Node.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/Texture2D.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 

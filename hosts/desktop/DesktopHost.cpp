@@ -7,13 +7,13 @@
 
 #include "AndroidJNI.h"
 #include "NativeEntry.h"
-#include "audio/Audio.h"
-#include "audio/DeviceAudio.h"
-#include "core/Director.h"
-#include "platform/AssetsCheck.h"
-#include "platform/MessageBoxWindow.h"
-#include "render/Image.h"
-#include "render/gles/GlesRenderer.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/DeviceAudio.h"
+#include "stage/core/Director.h"
+#include "stage/platform/AssetsCheck.h"
+#include "stage/platform/MessageBoxWindow.h"
+#include "stage/render/Image.h"
+#include "stage/render/gles/GlesRenderer.h"
 
 namespace zumiko {
 namespace {

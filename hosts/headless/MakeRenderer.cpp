@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/Log.h"
-#include "render/NullRenderer.h"
-#include "render/egl/EglRenderer.h"
+#include "stage/base/Log.h"
+#include "stage/render/NullRenderer.h"
+#include "stage/render/egl/EglRenderer.h"
 
 namespace zumiko {
 

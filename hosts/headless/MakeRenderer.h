@@ -2,7 +2,7 @@
 // The headless host's renderer choice, in one place.
 #include <memory>
 
-#include "render/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace zumiko {
 

@@ -9,7 +9,7 @@
 
 #include "NativeEntry.h"
 #include "ScriptPath.h"
-#include "Stage.h"
+#include "stage/Stage.h"
 
 namespace zumiko {
 namespace {

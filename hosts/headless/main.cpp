@@ -10,9 +10,9 @@
 #include "MakeRenderer.h"
 #include "NativeEntry.h"
 #include "ScriptRunner.h"
-#include "Stage.h"
-#include "platform/AssetsCheck.h"
-#include "platform/Random.h"
+#include "stage/Stage.h"
+#include "stage/platform/AssetsCheck.h"
+#include "stage/platform/Random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StageTest.h"
-#include "platform/AssetsCheck.h"
+#include "stage/platform/AssetsCheck.h"
 
 namespace {
 

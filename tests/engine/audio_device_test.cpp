@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "audio/Audio.h"
-#include "audio/AudioFileDecoder.h"
-#include "audio/DeviceAudio.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/AudioFileDecoder.h"
+#include "stage/audio/DeviceAudio.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/Audio.h"
-#include "audio/RecordingAudio.h"
-#include "base/Log.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/base/Log.h"
 
 namespace {
 

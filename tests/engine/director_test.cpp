@@ -95,10 +95,10 @@ TEST_F(DirectorTest, TheOldSceneStopsAndIsFreedWithItsWholeTree) {
   child->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
   p->schedule("s", [](float) {});
   frames(1);
-  EXPECT_EQ(Director::instance().actionManager().count(), 1u);
+  EXPECT_EQ(stage::ActionManager::instance().count(), 1u);
   Director::instance().replaceScene(Probe::scene("b"));
   frames(1);
-  EXPECT_EQ(Director::instance().actionManager().count(), 0u);
+  EXPECT_EQ(stage::ActionManager::instance().count(), 0u);
   EXPECT_EQ(Director::instance().scheduler().count(), 0u);
   EXPECT_EQ(g_scenesAlive, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(DirectorTest, ASceneDroppedBeforeItEntersIsFreedWithItsActionsSchedulesAn
   EXPECT_EQ(events, (std::vector<std::string>{"a exit", "c enter"}));
   EXPECT_EQ(g_scenesAlive, 1);  // only c
   EXPECT_EQ(drop.use_count(), holders);
-  EXPECT_EQ(d.actionManager().count(), 0u);
+  EXPECT_EQ(stage::ActionManager::instance().count(), 0u);
   EXPECT_EQ(d.scheduler().count(), 0u);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "StageTest.h"
-#include "platform/FileUtils.h"
+#include "stage/platform/FileUtils.h"
 
 namespace {
 

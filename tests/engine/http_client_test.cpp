@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "LoopbackServer.h"
-#include "core/Director.h"
-#include "platform/HttpClient.h"
-#include "platform/HttpCollector.h"
+#include "stage/core/Director.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/platform/HttpCollector.h"
 
 namespace {
 

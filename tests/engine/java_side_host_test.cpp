@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/Log.h"
-#include "platform/HostJavaSide.h"
-#include "platform/JavaClasses.h"
+#include "stage/base/Log.h"
+#include "stage/platform/HostJavaSide.h"
+#include "stage/platform/JavaClasses.h"
 
 namespace {
 

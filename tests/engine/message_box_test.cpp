@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/MessageBox.h"
+#include "stage/platform/MessageBox.h"
 
 namespace {
 

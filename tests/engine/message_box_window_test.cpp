@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/MessageBoxWindow.h"
+#include "stage/platform/MessageBoxWindow.h"
 
 namespace {
 

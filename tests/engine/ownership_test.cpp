@@ -117,6 +117,6 @@ TEST_F(OwnershipTest, ActionsAndSchedulesDoNotKeepANodeThatIsNotRunning) {
   }
   frames(59);
   EXPECT_NEAR(moved->positionX(), 60, 1e-3);
-  EXPECT_EQ(Director::instance().actionManager().count(), 0u);
+  EXPECT_EQ(stage::ActionManager::instance().count(), 0u);
   EXPECT_EQ(Director::instance().scheduler().count(), 0u);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Random.h"
+#include "stage/platform/Random.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "render/Renderer.h"
-#include "render/egl/EglRenderer.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/egl/EglRenderer.h"
 
 namespace render_test {
 

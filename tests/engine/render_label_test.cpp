@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "core/Director.h"
-#include "render/Font.h"
-#include "scene/Label.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/render/Font.h"
+#include "stage/scene/Label.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/Director.h"
-#include "render/Image.h"
 #include "render_fixture.h"
-#include "scene/Layer.h"
-#include "scene/LayerColor.h"
-#include "scene/RenderTexture.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
+#include "stage/core/Director.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/LayerColor.h"
+#include "stage/scene/RenderTexture.h"
+#include "stage/scene/Scene.h"
+#include "stage/scene/Sprite.h"
 
 namespace {
 

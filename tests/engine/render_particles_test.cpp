@@ -1,12 +1,12 @@
 // The snow particle system: emission, motion, fading, drawing and removal when finished.
 #include <gtest/gtest.h>
 
-#include "core/Director.h"
-#include "platform/Random.h"
-#include "render/NullRenderer.h"
-#include "scene/Layer.h"
-#include "scene/ParticleSnow.h"
-#include "scene/Scene.h"
+#include "stage/core/Director.h"
+#include "stage/platform/Random.h"
+#include "stage/render/NullRenderer.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/ParticleSnow.h"
+#include "stage/scene/Scene.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "StageTest.h"
-#include "platform/FileUtils.h"
-#include "render/Image.h"
-#include "render/TextureCache.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/render/Image.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 

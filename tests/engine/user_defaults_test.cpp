@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "StageTest.h"
-#include "base/Log.h"
-#include "core/Director.h"
-#include "platform/FileUtils.h"
-#include "platform/UserDefaults.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
 using stage::AffineTransform;
 using stage::Vec2;

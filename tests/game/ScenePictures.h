@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "base/AffineTransform.h"
-#include "base/Rect.h"
-#include "render/Image.h"
-#include "scene/Node.h"
-#include "scene/Sprite.h"
+#include "stage/base/AffineTransform.h"
+#include "stage/base/Rect.h"
+#include "stage/render/Image.h"
+#include "stage/scene/Node.h"
+#include "stage/scene/Sprite.h"
 
 class ScenePictures {
  public:

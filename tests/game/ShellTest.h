@@ -6,9 +6,9 @@
 
 #include "GameGlobals.h"
 #include "StageTest.h"
-#include "audio/Audio.h"
-#include "audio/RecordingAudio.h"
-#include "platform/HostJavaSide.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/platform/HostJavaSide.h"
 
 class ShellTest : public StageTest {
  protected:

@@ -2,7 +2,7 @@
 
 #include "AlertView.h"
 #include "StageTest.h"
-#include "scene/Label.h"
+#include "stage/scene/Label.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "GoogleAnalytics.h"
 #include "LoopbackServer.h"
 #include "StageTest.h"
-#include "base/Log.h"
-#include "core/Director.h"
-#include "platform/HttpClient.h"
-#include "platform/StdoutWriter.h"
-#include "scene/Scene.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/platform/StdoutWriter.h"
+#include "stage/scene/Scene.h"
 
 namespace {
 

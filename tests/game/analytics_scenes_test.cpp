@@ -11,9 +11,9 @@
 #include "Navigation.h"
 #include "SplashActivity.h"
 #include "StageTest.h"
-#include "platform/HostJavaSide.h"
-#include "platform/HttpClient.h"
-#include "platform/JavaSide.h"
+#include "stage/platform/HostJavaSide.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/platform/JavaSide.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "OptionColumn.h"
 #include "StageTest.h"
-#include "scene/Layer.h"
-#include "scene/Menu.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Menu.h"
 
 namespace {
 

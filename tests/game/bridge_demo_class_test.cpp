@@ -4,10 +4,10 @@
 
 #include "GameApplication.h"
 #include "StageTest.h"
-#include "base/Log.h"
 #include "demoClass.h"
-#include "platform/HostJavaSide.h"
-#include "platform/JavaClasses.h"
+#include "stage/base/Log.h"
+#include "stage/platform/HostJavaSide.h"
+#include "stage/platform/JavaClasses.h"
 
 namespace {
 

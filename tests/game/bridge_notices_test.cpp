@@ -10,12 +10,12 @@
 #include "BannerNotice.h"
 #include "GameGlobals.h"
 #include "StageTest.h"
-#include "base/Log.h"
-#include "core/Director.h"
 #include "demoClass.h"
-#include "platform/FileUtils.h"
-#include "platform/MessageBox.h"
-#include "platform/UserDefaults.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/MessageBox.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 

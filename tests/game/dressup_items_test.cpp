@@ -5,7 +5,7 @@
 
 #include "GameGlobals.h"
 #include "dressup_fixture.h"
-#include "platform/Random.h"
+#include "stage/platform/Random.h"
 
 namespace {
 

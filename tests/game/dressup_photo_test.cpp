@@ -10,7 +10,7 @@
 #include "DressupPhoto.h"
 #include "GameGlobals.h"
 #include "dressup_fixture.h"
-#include "render/egl/EglRenderer.h"
+#include "stage/render/egl/EglRenderer.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "paint_fixture.h"
-#include "render/Image.h"
-#include "render/egl/EglRenderer.h"
-#include "scene/RenderTexture.h"
+#include "stage/render/Image.h"
+#include "stage/render/egl/EglRenderer.h"
+#include "stage/scene/RenderTexture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "Design.h"
 #include "Navigation.h"
 #include "OrvoScrollview.h"
-#include "Stage.h"
 #include "StageTest.h"
-#include "audio/Audio.h"
-#include "audio/RecordingAudio.h"
-#include "platform/HostJavaSide.h"
+#include "stage/Stage.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/platform/HostJavaSide.h"
 
 namespace stage {
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }

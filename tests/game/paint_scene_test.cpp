@@ -10,8 +10,8 @@
 #include "GameApplication.h"
 #include "OrvoImage.h"
 #include "paint_fixture.h"
-#include "render/Image.h"
-#include "scene/RenderTexture.h"
+#include "stage/render/Image.h"
+#include "stage/scene/RenderTexture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "OrvoScrollview.h"
-#include "Stage.h"
 #include "StageTest.h"
-#include "scene/MenuItemPicture.h"
+#include "stage/Stage.h"
+#include "stage/scene/MenuItemPicture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The comb: one stroke per pick, a hair burst for every move over the animal, the hair pictures in
 // their running order.
 #include "salon_fixture.h"
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
 namespace {
 

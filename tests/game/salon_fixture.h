@@ -13,9 +13,9 @@
 #include "Rhino_HairSalon.h"
 #include "StageTest.h"
 #include "Tiger_HairSalon.h"
-#include "audio/Audio.h"
-#include "audio/RecordingAudio.h"
-#include "scene/ParticleSnow.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/scene/ParticleSnow.h"
 
 template <class T>
 HairSalon* makeSalon() {

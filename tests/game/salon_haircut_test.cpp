@@ -1,7 +1,7 @@
 // The scissors: picked by the haircut button, they snip tuft by tuft with the scissor loop playing
 // until the touch that follows the last cut lifts.
 #include "salon_fixture.h"
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
 namespace {
 

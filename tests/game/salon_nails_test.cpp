@@ -1,7 +1,7 @@
 // Nail clipping in the zoomed paw view: the cutter follows the finger, snaps onto the first unclipped
 // nail its probe meets (by hit box or by the nail picture, per animal) and clips it on a tap.
 #include "salon_fixture.h"
-#include "scene/MenuItem.h"
+#include "stage/scene/MenuItem.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "GameGlobals.h"
-#include "core/Director.h"
 #include "salon_fixture.h"
-#include "scene/Menu.h"
+#include "stage/core/Director.h"
+#include "stage/scene/Menu.h"
 
 namespace {
 

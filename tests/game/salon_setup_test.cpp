@@ -1,9 +1,9 @@
 // Every animal's salon as it opens: its pictures where its record puts them, the counts of tufts and
 // nails, the tail or none, the idle loops running and the option column folded in.
 #include "GameGlobals.h"
-#include "render/TextureCache.h"
 #include "salon_fixture.h"
-#include "scene/Menu.h"
+#include "stage/render/TextureCache.h"
+#include "stage/scene/Menu.h"
 
 namespace {
 

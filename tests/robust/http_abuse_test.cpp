@@ -15,8 +15,8 @@
 #include "HelloWorld.h"
 #include "RawServer.h"
 #include "RobustTest.h"
-#include "platform/HttpClient.h"
-#include "platform/StdoutWriter.h"
+#include "stage/platform/HttpClient.h"
+#include "stage/platform/StdoutWriter.h"
 
 namespace {
 

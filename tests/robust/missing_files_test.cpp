@@ -13,9 +13,9 @@
 #include "Levelscreen.h"
 #include "Navigation.h"
 #include "RobustTest.h"
-#include "platform/FileUtils.h"
-#include "platform/UserDefaults.h"
-#include "render/TextureCache.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/UserDefaults.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "AndroidJNI.h"
 #include "HelloWorld.h"
 #include "RobustTest.h"
-#include "platform/MessageBox.h"
-#include "platform/UserDefaults.h"
+#include "stage/platform/MessageBox.h"
+#include "stage/platform/UserDefaults.h"
 
 namespace {
 

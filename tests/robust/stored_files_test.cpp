@@ -18,9 +18,9 @@
 #include "HelloWorld.h"
 #include "Levelscreen.h"
 #include "RobustTest.h"
-#include "platform/FileUtils.h"
-#include "platform/UserDefaults.h"
-#include "render/Image.h"
+#include "stage/platform/FileUtils.h"
+#include "stage/platform/UserDefaults.h"
+#include "stage/render/Image.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Stage.h"
+#include "stage/Stage.h"
 
 class StageTest : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "render/egl/EglContext.h"
+#include "stage/render/egl/EglContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

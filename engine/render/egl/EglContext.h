@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "render/gles/GlContext.h"
+#include "stage/render/gles/GlContext.h"
 
 namespace stage {
 

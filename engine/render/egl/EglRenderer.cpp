@@ -1,6 +1,6 @@
-#include "render/egl/EglRenderer.h"
+#include "stage/render/egl/EglRenderer.h"
 
-#include "render/egl/EglContext.h"
+#include "stage/render/egl/EglContext.h"
 
 namespace stage {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "render/gles/GlesRenderer.h"
+#include "stage/render/gles/GlesRenderer.h"
 
 namespace stage {
 

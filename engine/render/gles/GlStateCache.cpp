@@ -1,4 +1,4 @@
-#include "render/gles/GlStateCache.h"
+#include "stage/render/gles/GlStateCache.h"
 
 namespace stage {
 

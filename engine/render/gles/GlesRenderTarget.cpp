@@ -1,9 +1,9 @@
-#include "render/gles/GlesRenderTarget.h"
+#include "stage/render/gles/GlesRenderTarget.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "render/gles/GlesRenderer.h"
+#include "stage/base/Log.h"
+#include "stage/render/gles/GlesRenderer.h"
 
 namespace stage {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -1,11 +1,11 @@
-#include "render/gles/GlesRenderer.h"
+#include "stage/render/gles/GlesRenderer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 
-#include "base/Log.h"
-#include "render/gles/GlesRenderTarget.h"
+#include "stage/base/Log.h"
+#include "stage/render/gles/GlesRenderTarget.h"
 
 namespace stage {
 

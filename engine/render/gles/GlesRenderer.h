@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "render/Renderer.h"
-#include "render/gles/GlContext.h"
-#include "render/gles/GlStateCache.h"
-#include "render/gles/SpriteShader.h"
+#include "stage/render/Renderer.h"
+#include "stage/render/gles/GlContext.h"
+#include "stage/render/gles/GlStateCache.h"
+#include "stage/render/gles/SpriteShader.h"
 
 namespace stage {
 

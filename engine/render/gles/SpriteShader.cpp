@@ -1,4 +1,4 @@
-#include "render/gles/SpriteShader.h"
+#include "stage/render/gles/SpriteShader.h"
 
 #include <vector>
 

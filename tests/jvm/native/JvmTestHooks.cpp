@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "GameGlobals.h"
-#include "base/Log.h"
-#include "core/Director.h"
 #include "demoClass.h"
-#include "platform/MessageBox.h"
-#include "scene/Layer.h"
-#include "scene/Scene.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/MessageBox.h"
+#include "stage/scene/Layer.h"
+#include "stage/scene/Scene.h"
 
 #define HOOK(name) Java_com_quobrin_zumiko_test_Hooks_##name
 

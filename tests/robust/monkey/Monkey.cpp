@@ -8,9 +8,9 @@
 #include "AndroidJNI.h"
 #include "Navigator.h"
 #include "SceneProbe.h"
-#include "audio/Audio.h"
-#include "audio/RecordingAudio.h"
-#include "render/TextureCache.h"
+#include "stage/audio/Audio.h"
+#include "stage/audio/RecordingAudio.h"
+#include "stage/render/TextureCache.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "RecordedRunner.h"
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace zumiko {
 class ScriptRunner;

@@ -12,7 +12,7 @@
 #include "RecordedRunner.h"
 #include "SceneProbe.h"
 #include "SplashActivity.h"
-#include "Stage.h"
+#include "stage/Stage.h"
 
 namespace {
 

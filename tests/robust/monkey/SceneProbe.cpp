@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "Stage.h"
+#include "stage/Stage.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's count of live bytes (its quarantine not included). GCC ships no header

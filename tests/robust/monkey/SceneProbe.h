@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Vec2.h"
+#include "stage/base/Vec2.h"
 
 namespace stage {
 class Node;

@@ -15,8 +15,8 @@
 #include "Monkey.h"
 #include "NativeEntry.h"
 #include "ScriptRunner.h"
-#include "Stage.h"
-#include "platform/Random.h"
+#include "stage/Stage.h"
+#include "stage/platform/Random.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

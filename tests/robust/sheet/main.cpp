@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Image.h"
+#include "stage/render/Image.h"
 
 namespace {
 

@@ -213,6 +213,10 @@ void Monkey::checkHeap(int cycle) {
   if (stage::RecordingAudio* recorder = stage::Audio::shared().recorder()) recorder->clearCalls();
   if (!act("wait 2")) return;  // the renderer frees the GPU copies at the next frame
   heapByCycle_.push_back(probe::liveHeapBytes());
+  // One line a round as it goes: a long run can be followed (and its memory sampled) while it plays.
+  std::printf("monkey: round %d, %ld events, live heap at the main menu %zu KiB\n", cycle, out_.events(),
+              heapByCycle_.back() >> 10);
+  std::fflush(stdout);
   // Rounds 0 and 1 warm every cache; from then on the heap must stay where it was.
   if (cycle >= 2 && heapByCycle_.back() > heapByCycle_[1] + kHeapGrowthAllowance)
     failure_ = "the live heap at the main menu grew from " + std::to_string(heapByCycle_[1] >> 20) + " MiB to " +

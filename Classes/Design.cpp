@@ -1,7 +1,9 @@
 #include "Design.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GoogleAnalytics.h"
 #include "OrvoImage.h"
@@ -45,17 +47,29 @@ stage::Color3B toColor(const PaintColour& c) {
   return {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)};
 }
 
-// The photo by its full path, read afresh each time (never an earlier photo the cache still holds) and
-// decoded before it reaches the cache, so a file that exists but does not decode falls back.
+// The photo by its full path. The file is read each time; while its bytes are those of the photo shown
+// last and the cache still holds that texture, it is shown again without a decode or an upload (the costly part
+// of coming back to this scene). Any other bytes are decoded afresh, so a new photo under the same
+// name is never hidden by an earlier one; a file that does not decode falls back.
 stage::TexturePtr photoTexture(const std::string& path) {
+  static std::vector<std::uint8_t> shownBytes;
+  static std::weak_ptr<stage::Texture2D> shown;
+  std::vector<std::uint8_t> bytes;
+  if (!stage::FileUtils::instance().readFile(path, bytes)) bytes.clear();
   auto& cache = stage::TextureCache::instance();
+  if (stage::TexturePtr same = shown.lock(); same && same == cache.textureForKey(path) && bytes == shownBytes)
+    return same;
+  shown.reset();
   stage::Image image;
   std::string why;
-  if (!image.loadPng(path, &why)) {
+  if (!image.loadPngFromMemory(bytes.data(), bytes.size(), &why)) {
     stage::log("error: the photo %s does not decode (%s); showing %s", path.c_str(), why.c_str(), kFallbackBackground);
     return nullptr;
   }
-  return cache.addImage(image, path);
+  stage::TexturePtr photo = cache.addImage(std::move(image), path);
+  shownBytes = std::move(bytes);
+  shown = photo;
+  return photo;
 }
 
 bool fileExists(const std::string& path) {

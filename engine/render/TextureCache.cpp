@@ -132,16 +132,17 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
   return texture;
 }
 
-TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {
+TexturePtr TextureCache::addImage(const Image& image, const std::string& key) { return addImage(Image(image), key); }
+
+TexturePtr TextureCache::addImage(Image&& image, const std::string& key) {
+  TexturePtr t;
   if (image.empty()) {
     log("texture: no pixels for %s", key.c_str());
     ++placeholders_;
-    auto t = makePlaceholder(key);
-    store(key, t);
-    trim();
-    return t;
+    t = makePlaceholder(key);
+  } else {
+    t = std::make_shared<Texture2D>(image.width(), image.height(), std::move(image.pixels()), key);
   }
-  auto t = std::make_shared<Texture2D>(image.width(), image.height(), image.pixels(), key);
   store(key, t);
   trim();
   return t;

@@ -43,6 +43,7 @@ class TextureCache {
 
   TexturePtr addImage(const std::string& fileName);  // resolved through FileUtils
   TexturePtr addImage(const Image& image, const std::string& key);
+  TexturePtr addImage(Image&& image, const std::string& key);  // takes the pixels, no copy
   // The named pictures not cached yet, decoded several at once on worker threads and cached on the
   // calling thread; failures become placeholders, logged and counted as addImage does.
   void addImages(const std::vector<std::string>& fileNames);

@@ -250,6 +250,53 @@ TEST_F(EglTest, FillsOnlyWhatShowsWithTheSamePixels) {
   }
 }
 
+// A picture unscaled on whole pixels shows each texel as it is, read with the cheaper nearest filter;
+// a picture that lands between texels is still filtered.
+TEST_F(EglTest, TexelsOnWholePixelsAreReadOneToOne) {
+  std::vector<std::uint8_t> texels(4 * 4 * 4);
+  for (int i = 0; i < 16; ++i) {
+    texels[i * 4] = static_cast<std::uint8_t>(i * 16);
+    texels[i * 4 + 1] = static_cast<std::uint8_t>(255 - i * 16);
+    texels[i * 4 + 2] = static_cast<std::uint8_t>(i * 40 % 256);
+    texels[i * 4 + 3] = 255;
+  }
+  auto tex = std::make_shared<stage::Texture2D>(4, 4, texels);
+  struct Case {
+    const char* name;
+    std::vector<stage::Quad> quads;  // drawn in one go; the first is checked texel by texel
+    int surface;                     // pixels a side, for the 16 x 16 design space
+    GLint filter;
+  };
+  const Case cases[] = {
+      {"on whole pixels", {rectQuad(3, 5, 7, 9)}, kW, GL_NEAREST},
+      {"half a pixel over", {rectQuad(3.5f, 5, 7.5f, 9)}, kW, GL_LINEAR},
+      {"twice its size", {rectQuad(2, 2, 10, 10)}, kW, GL_LINEAR},
+      {"on a surface twice the design space", {rectQuad(3, 5, 7, 9)}, 2 * kW, GL_LINEAR},
+      {"half its size on a surface twice the design space", {rectQuad(3, 5, 5, 7)}, 2 * kW, GL_NEAREST},
+      {"two on whole pixels", {rectQuad(3, 5, 7, 9), rectQuad(10, 1, 14, 5)}, kW, GL_NEAREST},
+      {"with another half a pixel over", {rectQuad(3, 5, 7, 9), rectQuad(10.5f, 1, 14.5f, 5)}, kW, GL_LINEAR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin(c.surface, c.surface);
+    renderer->drawQuads(tex.get(), BlendFunc::premultiplied(), c.quads.data(), c.quads.size());
+    const auto px = frame();
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, tex->gpuHandle);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, c.filter);
+    if (c.filter != GL_NEAREST) continue;
+    // Texel (tx, ty), top row first, is the pixel at the quad's corner plus (tx, 3 - ty).
+    const int x0 = static_cast<int>(c.quads[0].bl.x * c.surface / kW);
+    const int y0 = static_cast<int>(c.quads[0].bl.y * c.surface / kW);
+    for (int ty = 0; ty < 4; ++ty)
+      for (int tx = 0; tx < 4; ++tx) {
+        const std::uint8_t* t = &texels[(ty * 4 + tx) * 4];
+        EXPECT_TRUE(near(at(px, frameW, frameH, x0 + tx, y0 + 3 - ty), {t[0], t[1], t[2], t[3]}, 0)) << tx << "," << ty;
+      }
+  }
+}
+
 TEST_F(EglTest, ReinitialiseUploadsTexturesAgainAndKeepsTargetsUsable) {
   auto tex = cornersTexture();
   auto target = renderer->createTarget(4, 4);

@@ -123,6 +123,11 @@ TEST_F(TexturesTest, RemoveUnusedDropsOnlyWhatNobodyElseHolds) {
   Image img(1, 1, {1, 2, 3, 255});
   EXPECT_EQ(cache.addImage(img, "photo")->pixels(), img.pixels());
   EXPECT_EQ(cache.textureForKey("photo")->width(), 1);
+  // A picture handed over whole gives its pixels to the texture: a big photo is not copied.
+  Image moved(1, 1, {4, 5, 6, 255});
+  const std::uint8_t* block = moved.pixels().data();
+  EXPECT_EQ(cache.addImage(std::move(moved), "photo")->pixels().data(), block);
+  EXPECT_EQ(cache.textureForKey("photo")->pixels(), (std::vector<std::uint8_t>{4, 5, 6, 255}));
 }
 
 TEST_F(TexturesTest, SpriteTextureRules) {

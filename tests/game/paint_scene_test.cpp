@@ -11,6 +11,7 @@
 #include "OrvoImage.h"
 #include "paint_fixture.h"
 #include "stage/render/Image.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/RenderTexture.h"
 
 namespace {
@@ -22,8 +23,8 @@ std::vector<OrvoScroll*> allStrips() {
           Stickers_Button_Panel_Menu};
 }
 
-void writePhoto(const std::string& path, int w, int h) {
-  std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4), 200);
+void writePhoto(const std::string& path, int w, int h, std::uint8_t grey = 200) {
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4), grey);
   ASSERT_TRUE(stage::Image::savePngRgb(path, w, h, px));
 }
 
@@ -108,6 +109,44 @@ TEST_F(PaintTest, BackgroundIsThePhotoOrTheFallback) {
     EXPECT_EQ(d->background->position(), Vec2(384, 512));
   }
   expectNoMissingPicture();
+}
+
+TEST_F(PaintTest, PhotoDecodedAgainOnlyWhenItChanged) {
+  // Back in the scene, the photo it showed last is shown again as it is (no decode, no upload); a new
+  // photo under the same name, or one the cache let go, is read from the file.
+  const std::string path = writableDir() + "Image_Save.png";
+  writePhoto(path, 768, 1024, 200);
+  stage::TexturePtr shown = open()->background->texture();
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    bool same;
+    std::uint8_t grey;
+  };
+  const Case cases[] = {
+      {"back again", [] {}, true, 200},
+      {"the same photo written again", [&] { writePhoto(path, 768, 1024, 200); }, true, 200},
+      {"a new photo", [&] { writePhoto(path, 768, 1024, 90); }, false, 90},
+      {"dropped from the cache", [&] { stage::TextureCache::instance().removeTextureForKey(path); }, false, 90},
+      {"a photo that no longer decodes", [&] { std::ofstream(path, std::ios::binary) << "\x89PNG\r\n\x1a\nrest"; },
+       false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    Design* d = open();
+    ASSERT_NE(d, nullptr);
+    const stage::TexturePtr& t = d->background->texture();
+    EXPECT_EQ(t == shown, c.same);
+    if (c.grey != 0) {
+      EXPECT_EQ(pictureOf(d->background), path);
+      ASSERT_FALSE(t->pixels().empty());
+      EXPECT_EQ(t->pixels()[0], c.grey);
+    } else {
+      EXPECT_EQ(pictureOf(d->background), "Background_Drawing.png");
+    }
+    shown = t;
+  }
 }
 
 TEST_F(PaintTest, NoCanvasNoScene) {

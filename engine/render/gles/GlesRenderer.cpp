@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include "stage/base/Log.h"
@@ -252,6 +253,22 @@ bool coversWhole(const Quad& q, float w, float h) {
          std::max(q.bl.y, q.tl.y) >= h;
 }
 
+// Upright, unscaled and on whole pixels: each fragment's centre lands on a texel's centre, where a
+// linear filter returns that texel alone. Nearest sampling then gives the same pixels for a quarter of
+// the texel reads, which a software rasteriser pays for in every fragment (backdrops fill the screen).
+bool texelsOnPixels(const Quad& q, const Texture2D& texture, float pixelsPerUnitX, float pixelsPerUnitY) {
+  const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+  const bool texelsUpright = q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v;
+  if (!upright || !texelsUpright) return false;
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  const float x0 = q.bl.x * pixelsPerUnitX, x1 = q.br.x * pixelsPerUnitX;
+  const float y0 = q.bl.y * pixelsPerUnitY, y1 = q.tl.y * pixelsPerUnitY;
+  return whole(x0) && whole(y0) && whole(q.bl.u * w) && whole(q.bl.v * h) &&
+         std::fabs(std::fabs(x1 - x0) - std::fabs(q.br.u - q.bl.u) * w) < 1e-3f &&
+         std::fabs(std::fabs(y1 - y0) - std::fabs(q.tl.v - q.bl.v) * h) < 1e-3f;
+}
+
 }  // namespace
 
 void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count) {
@@ -260,6 +277,8 @@ void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Qu
   if (handle == 0) return;
   const bool opaqueTexture = texture == nullptr || texture->isOpaque();  // null: the white texel
   const bool flipV = texture != nullptr && texture->flippedRows;
+  const float pxX = static_cast<float>(current_.width) / current_.projW;
+  const float pxY = static_cast<float>(current_.height) / current_.projH;
   for (std::size_t i = 0; i < count; ++i) {
     const Quad& q = quads[i];
     if (drawsNothing(q, blend)) continue;
@@ -269,9 +288,11 @@ void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Qu
       runs_.clear();
       clearPending_ = false;
     }
+    const bool nearest = texture != nullptr && texelsOnPixels(q, *texture, pxX, pxY);
     if (runs_.empty() || runs_.back().texture != handle || runs_.back().opaque != opaque ||
         (!opaque && runs_.back().blend != blend))
-      runs_.push_back({handle, blend, opaque, batch_.size() / 4, 0});
+      runs_.push_back({handle, blend, opaque, nearest, batch_.size() / 4, 0});
+    runs_.back().nearest = runs_.back().nearest && nearest;  // a run reads nearest only when all of it may
     ++runs_.back().quads;
     const std::size_t start = batch_.size();
     batch_.resize(start + 4);
@@ -314,6 +335,11 @@ void GlesRenderer::flush() {
   const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
   for (const Run& run : runs_) {
     cache_.bindTexture(run.texture);
+    if (run.texture != white_) {  // GL keeps a texture's filter as it was last set: no work when unchanged
+      const GLint filter = run.nearest ? GL_NEAREST : GL_LINEAR;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
     cache_.blending(!run.opaque);
     if (!run.opaque) cache_.blendFunc(toGl(run.blend.src), toGl(run.blend.dst));
     for (std::size_t first = 0; first < run.quads; first += kMaxQuadsPerDraw) {

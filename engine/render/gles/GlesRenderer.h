@@ -101,6 +101,7 @@ class GlesRenderer : public Renderer {
     GLuint texture = 0;
     BlendFunc blend;
     bool opaque = false;
+    bool nearest = false;  // every quad of it shows its texels one to one on pixels
     std::size_t firstQuad = 0, quads = 0;
   };
   std::vector<QuadVertex> batch_;  // every queued quad's corners, runs in order

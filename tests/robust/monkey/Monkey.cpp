@@ -17,11 +17,13 @@ namespace {
 // Far more than any scene builds, even with the shower's rain, foam and every sticker out.
 constexpr std::size_t kMaxTreeNodes = 20000;
 // Heap the game may still add after every scene has been seen twice: only what the process keeps of
-// its past, the log lines and the host Java side's record of calls, about 2 MiB per 100,000 events
-// (seed 20240601 without GL: 8 MiB after the second round, 10 MiB after the fifteenth). A scene set
-// up and never shown once stayed for good and grew it by a bath at a time (16 MiB by then). The long
-// run's 200,000 events come to about 4 MiB; the rest is room for the GL driver's own allocations.
-constexpr std::size_t kHeapGrowthAllowance = 12u << 20;
+// its past, the log lines and the host Java side's record of calls. The long run (seed 1, 200,000
+// events, every scene) grew it from the second round to the last by 0.8 MiB without GL (8.3 to 9.1
+// MiB over 30 rounds) and by 0.7 MiB with GL on llvmpipe in its first 15 rounds (63.0 to 63.7 MiB,
+// the driver's own part steady), levelling off. A scene set up and never shown once stayed for good
+// and grew it by a bath at a time (16 MiB by then). About four times the growth seen, for other seeds
+// and drivers.
+constexpr std::size_t kHeapGrowthAllowance = 3u << 20;
 
 // Odd texts a banner notice may carry. The script's banner line keeps bytes as they are; only line
 // breaks and the white space at either end cannot travel in it.
@@ -213,6 +215,10 @@ void Monkey::checkHeap(int cycle) {
   if (stage::RecordingAudio* recorder = stage::Audio::shared().recorder()) recorder->clearCalls();
   if (!act("wait 2")) return;  // the renderer frees the GPU copies at the next frame
   heapByCycle_.push_back(probe::liveHeapBytes());
+  // One line a round as it goes: a long run can be followed (and its memory sampled) while it plays.
+  std::printf("monkey: round %d, %ld events, live heap at the main menu %zu KiB\n", cycle, out_.events(),
+              heapByCycle_.back() >> 10);
+  std::fflush(stdout);
   // Rounds 0 and 1 warm every cache; from then on the heap must stay where it was.
   if (cycle >= 2 && heapByCycle_.back() > heapByCycle_[1] + kHeapGrowthAllowance)
     failure_ = "the live heap at the main menu grew from " + std::to_string(heapByCycle_[1] >> 20) + " MiB to " +

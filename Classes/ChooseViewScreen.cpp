@@ -6,9 +6,7 @@
 #include "stage/action/MoveTo.h"
 
 namespace {
-constexpr const char* kAnimalPictures[6] = {"choose_tiger_normal.png",   "choose_elephant_normal.png",
-                                            "choose_duck_normal.png",    "choose_rhino_normal.png",
-                                            "choose_giraffe_normal.png", "choose_hippo_normal.png"};
+// The row's items are tagged from 100 on, in the route table's order.
 constexpr int kFirstTag = 100;
 }  // namespace
 
@@ -40,22 +38,25 @@ bool ChooseViewScreen::init() {
 
 void ChooseViewScreen::createSlidingLayer() {
   std::vector<stage::MenuItem*> items;
-  for (int i = 0; i < 6; ++i) {
+  animalItems.clear();
+  for (const AnimalRoute& row : animalRoutes()) {
     // A pressed animal keeps its look: both images are the same picture.
-    auto* item = stage::MenuItemSprite::create(stage::Sprite::create(kAnimalPictures[i]),
-                                               stage::Sprite::create(kAnimalPictures[i]),
+    auto* item = stage::MenuItemSprite::create(stage::Sprite::create(row.pictures.choose),
+                                               stage::Sprite::create(row.pictures.choose),
                                                [this](stage::MenuItem* sender) { AnimalSelection(sender); });
     applyDesignScale(item);
     item->setTag(tagCounter++);
-    animalItems[i] = item;
+    animalItems.push_back(item);
     items.push_back(item);
   }
-  const stage::Size tiger = animalItems[0]->contentSize();
+  // Every item is measured by the first one's picture; the layer is one item wider than the row.
+  const float count = static_cast<float>(animalItems.size());
+  const stage::Size first = animalItems.front()->contentSize();
   rowMenu = MenuPanel::createWithArray(items);
   rowMenu->alignItemsHorizontallyWithPadding(100 * designScaleX);
-  rowMenu->setContentSize({designScaleX * 6 * tiger.width, designScaleY * tiger.height});
+  rowMenu->setContentSize({designScaleX * count * first.width, designScaleY * first.height});
 
-  slidingLayer = SlidingLayer::create(SlideHorizontal, {designScaleX * 7 * tiger.width, 0},
+  slidingLayer = SlidingLayer::create(SlideHorizontal, {designScaleX * (count + 1) * first.width, 0},
                                       {0, 0, windowSize.width, designScaleY * 780}, {0, 0, 0, 0});
   slidingLayer->addChildWithSize(rowMenu, rowMenu->contentSize(), AlignCenter);
   addChild(slidingLayer, 50);
@@ -66,10 +67,11 @@ void ChooseViewScreen::createSlidingLayer() {
 }
 
 void ChooseViewScreen::AnimalSelection(stage::MenuItem* item) {
-  const int animal = item->tag() - kFirstTag + 1;
-  if (animal < AnimalTiger || animal > AnimalHippo) return;
+  const std::span<const AnimalRoute> rows = animalRoutes();
+  const int at = item->tag() - kFirstTag;
+  if (at < 0 || static_cast<std::size_t>(at) >= rows.size()) return;
   if (temp1 != SlideAtRest) return;  // the lift ends a drag of the row, not a tap
-  animal_global = animal;
+  animal_global = rows[static_cast<std::size_t>(at)].animal;
   goActivityPicker();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The animal picker: background, pulsing footpath, home and sound buttons, and a row of the six
-// animals on a sliding layer that slides in from the left and can be dragged sideways. A tap on an
+// The animal picker: background, pulsing footpath, home and sound buttons, and a row of the route
+// table's animals on a sliding layer that slides in from the left and can be dragged sideways. A tap on an
 // animal (not the lift that ends a drag: `temp1` tells) stores it in `animal_global` and opens the
 // activity picker.
+#include <vector>
+
 #include "SceneFrame.h"
 
 class MenuPanel;
@@ -18,7 +20,7 @@ class ChooseViewScreen : public FramedScene<ChooseViewScreen> {
 
   stage::Sprite* backgroundSprite = nullptr;
   stage::Sprite* footpathSprite = nullptr;
-  stage::MenuItemSprite* animalItems[6] = {};  // tiger, elephant, duck, rhino, giraffe, hippo
+  std::vector<stage::MenuItemSprite*> animalItems;  // in the route table's order: tiger first
   MenuPanel* rowMenu = nullptr;
   SlidingLayer* slidingLayer = nullptr;
   int tagCounter = 0;

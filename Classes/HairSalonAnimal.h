@@ -3,7 +3,8 @@
 // differently. The salon (HairSalon) is written once over this record; each animal's class holds its
 // own record in its own file. Every point is in design units of the 768 x 1024 design space.
 //
-//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .animalId = AnimalDuck, ...};
+//   const HairSalonAnimal kDuck{.className = "Duck_HairSalon", .animalId = AnimalDuck, ...,
+//                               .tufts = {{.spot = {359, 666}, .fallY = 430}, ...}, ...};
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,26 +24,20 @@ struct SalonPicture {
 };
 
 struct HairTuft {
-  HairTuft(stage::Vec2 spot_, float fallY_, std::optional<stage::Vec2> jumpTarget_ = std::nullopt)
-      : spot(spot_), fallY(fallY_), jumpTarget(jumpTarget_) {}
-
   stage::Vec2 spot;
   float fallY = 0;
   // Where the cut tuft hops to when not in place; its fall keeps this x.
-  std::optional<stage::Vec2> jumpTarget;
+  std::optional<stage::Vec2> jumpTarget = std::nullopt;
 
   stage::Vec2 hop() const { return jumpTarget.value_or(spot); }
   stage::Vec2 landing() const { return {hop().x, fallY}; }
 };
 
 struct SalonNail {
-  SalonNail(stage::Vec2 spot_, stage::Vec2 snap_, std::optional<stage::Vec2> hitBoxSpot_ = std::nullopt)
-      : spot(spot_), snap(snap_), hitBoxSpot(hitBoxSpot_) {}
-
   stage::Vec2 spot;
   stage::Vec2 snap;  // where the cutter sits while it waits for the tap
   // Where the nail's hit box stands when not on the nail itself.
-  std::optional<stage::Vec2> hitBoxSpot;
+  std::optional<stage::Vec2> hitBoxSpot = std::nullopt;
 
   stage::Vec2 hitBox() const { return hitBoxSpot.value_or(spot); }
   stage::Vec2 fallTarget() const { return {spot.x, 0}; }

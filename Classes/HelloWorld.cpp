@@ -3,13 +3,6 @@
 #include "demoClass.h"
 #include "stage/render/TextureCache.h"
 
-namespace {
-// The picture that follows each AnimalId in the cycle.
-constexpr const char* kNextPicture[] = {nullptr,          "main_elephant.png", "main_duck.png",
-                                        "main_rhino.png", "main_giraffe.png",  "main_hippo.png",
-                                        "main_tiger.png"};
-}  // namespace
-
 bool HelloWorld::init() {
   if (!stage::Layer::init()) return false;
   scheduleBannerHook();
@@ -34,8 +27,9 @@ bool HelloWorld::init() {
   runPulse(playItem, 0.5f);
 
   fadeDirection = 1;
-  pictureIndex = AnimalTiger;
-  animalSprite = addSprite("main_tiger.png", 369, 523, 10);
+  const AnimalRoute& first = animalRoutes().front();
+  pictureIndex = first.animal;
+  animalSprite = addSprite(first.pictures.mainMenu, 369, 523, 10);
   animalSprite->setOpacity(255);
   schedule(&HelloWorld::animal1Schedule);
   return true;
@@ -62,9 +56,14 @@ void HelloWorld::animal1Schedule() {
 }
 
 void HelloWorld::changeTexture() {
-  if (pictureIndex < AnimalTiger || pictureIndex > AnimalHippo) return;
-  animalSprite->setTexture(stage::TextureCache::instance().addImage(kNextPicture[pictureIndex]));
-  pictureIndex = pictureIndex == AnimalHippo ? AnimalTiger : pictureIndex + 1;
+  // The animals in the route table's order, the last followed by the first.
+  const std::span<const AnimalRoute> rows = animalRoutes();
+  const AnimalRoute* shown = animalRoute(pictureIndex);
+  if (!shown) return;
+  const auto at = static_cast<std::size_t>(shown - rows.data());
+  const AnimalRoute& next = rows[(at + 1) % rows.size()];
+  animalSprite->setTexture(stage::TextureCache::instance().addImage(next.pictures.mainMenu));
+  pictureIndex = next.animal;
 }
 
 void HelloWorld::touchesEnded(const stage::TouchSet& touches) {

@@ -4,21 +4,6 @@
 #include "stage/render/TextureCache.h"
 
 namespace {
-struct AnimalButtons {
-  const char* bath;
-  const char* hair;
-  const char* dressup;
-};
-// By AnimalId - 1.
-constexpr AnimalButtons kButtons[6] = {
-    {"level_bath_tiger_normal.png", "level_hair_tiger_normal.png", "level_dressup_tiger_normal.png"},
-    {"level_bath_elephant_normal.png", "level_hair_elephant_normal.png", "level_dressup_elephant_normal.png"},
-    {"level_bath_duck_normal.png", "level_hair_duck_normal.png", "level_dressup_duck_normal.png"},
-    {"level_bath_rhino_normal.png", "level_hair_rhino_normal.png", "level_dressup_rhino_normal.png"},
-    {"level_bath_giraffe_normal.png", "level_hair_giraffe_normal.png", "level_dressup_giraffe_normal.png"},
-    {"level_bath_hippo_normal.png", "level_hair_hippo_normal.png", "level_dressup_hippo_normal.png"},
-};
-
 struct PageLayout {
   bool next, previous;
   float buttonY;
@@ -66,12 +51,12 @@ bool Levelscreen::init() {
 }
 
 void Levelscreen::CharacterAction() {
-  if (animal_global < AnimalTiger || animal_global > AnimalHippo) return;
-  const AnimalButtons& pictures = kButtons[animal_global - 1];
+  const AnimalRoute* row = animalRoute(animal_global);
+  if (!row) return;  // no animal chosen: the set-up pictures stay
   auto& cache = stage::TextureCache::instance();
-  bathButton->setTexture(cache.addImage(pictures.bath));
-  hairButton->setTexture(cache.addImage(pictures.hair));
-  dressupButton->setTexture(cache.addImage(pictures.dressup));
+  bathButton->setTexture(cache.addImage(row->pictures.levelBath));
+  hairButton->setTexture(cache.addImage(row->pictures.levelHair));
+  dressupButton->setTexture(cache.addImage(row->pictures.levelDressup));
 }
 
 void Levelscreen::nextAction() {

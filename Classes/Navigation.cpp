@@ -14,21 +14,21 @@ SceneFactory factoryOf(const AnimalRoute& row, Activity activity) {
   return nullptr;
 }
 
-const AnimalRoute* rowOf(int animal) {
+}  // namespace
+
+const AnimalRoute* animalRoute(int animal) {
   for (const AnimalRoute& row : animalRoutes())
     if (row.animal == animal) return &row;
   return nullptr;
 }
 
-}  // namespace
-
 SceneFactory route(int animal, Activity activity) {
-  const AnimalRoute* row = rowOf(animal);
+  const AnimalRoute* row = animalRoute(animal);
   return row ? factoryOf(*row, activity) : nullptr;
 }
 
 SceneFactory neighbour(int animal, Activity activity, Step step) {
-  const AnimalRoute* row = rowOf(animal);
+  const AnimalRoute* row = animalRoute(animal);
   if (!row) return nullptr;
   const int at = static_cast<int>(activity) + (step == Step::Next ? 1 : -1);
   if (at < static_cast<int>(Activity::Bath)) return nullptr;

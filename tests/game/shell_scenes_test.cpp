@@ -124,15 +124,20 @@ TEST_F(ScenesTest, TheFootpathPulsesUnderTheMenuAndThePickers) {
 TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {
   auto* picker = start<ChooseViewScreen>();
   frames(300);
+  const char* names[] = {"tiger", "elephant", "duck", "rhino", "giraffe", "hippo"};
+  ASSERT_EQ(picker->animalItems.size(), std::size(names));
   const stage::Size item = picker->animalItems[0]->contentSize();
   EXPECT_NEAR(picker->slidingLayer->positionX(), 0, 1e-3);
   EXPECT_FLOAT_EQ(picker->slidingLayer->positionY(), 0);
   for (int i = 0; i < 6; ++i) {
-    SCOPED_TRACE(i);
+    SCOPED_TRACE(names[i]);
     const stage::Vec2 c = centreOf(picker->animalItems[i]);
     EXPECT_NEAR(c.x, item.width - 250 + i * (item.width + 100), 1e-2);
     EXPECT_NEAR(c.y, item.height / 2, 1e-2);
     EXPECT_EQ(picker->animalItems[i]->tag(), 100 + i);
+    const std::string picture = std::string("choose_") + names[i] + "_normal.png";
+    EXPECT_EQ(pictureOf(picker->animalItems[i]->normalImage()), picture);
+    EXPECT_EQ(pictureOf(picker->animalItems[i]->selectedImage()), picture);
   }
   EXPECT_EQ(picker->tagCounter, 106);
   // Dragged fully left, the hippo's right edge meets the window's.
@@ -166,6 +171,27 @@ TEST_F(ScenesTest, TapOnAnAnimalPicksItButADragPicksNothing) {
   EXPECT_EQ(animal_global, AnimalGiraffe);
   EXPECT_EQ(sceneName(), "Levelscreen");
   EXPECT_EQ(pictureOf(running<Levelscreen>()->bathButton), "level_bath_giraffe_normal.png");
+}
+
+// The row's tags run from 100, one per animal in AnimalId order; any other tag picks nothing.
+TEST_F(ScenesTest, AnItemsTagNamesTheAnimalItPicks) {
+  const struct {
+    int tag;
+    int animal;
+  } cases[] = {{100, AnimalTiger}, {101, AnimalElephant}, {103, AnimalRhino}, {105, AnimalHippo},
+               {99, AnimalNone},   {106, AnimalNone},     {0, AnimalNone}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    animal_global = AnimalNone;
+    auto* picker = start<ChooseViewScreen>();
+    frames(300);  // at rest
+    auto* item = stage::MenuItem::create();
+    item->setTag(c.tag);
+    picker->AnimalSelection(item);
+    frames(1);
+    EXPECT_EQ(animal_global, c.animal);
+    EXPECT_EQ(sceneName(), c.animal == AnimalNone ? "ChooseViewScreen" : "Levelscreen");
+  }
 }
 
 TEST_F(ScenesTest, TapOnTheRowWhileItSlidesInActs) {

@@ -103,93 +103,113 @@ void SlidingLayer::setAxisPosition(float a) {
   }
 }
 
-void SlidingLayer::update(float /*dt*/) {
-  velocity = round(velocity);
-
+SlidingLayer::Edges SlidingLayer::edges() const {
+  Edges e;
   const float rx = visibleRect.origin.x, ry = visibleRect.origin.y;
   const float rw = visibleRect.size.width, rh = visibleRect.size.height;
-  const float w = contentSize().width, h = contentSize().height;
-  const float left = positionX(), right = left + w;
-  const float bottom = positionY(), top = bottom + h;
-  const float rectTop = ry + rh;
-  const float lowerBound = h < rh ? rh - h : ry;
-  const bool narrow = w < rw;
+  e.w = contentSize().width;
+  e.h = contentSize().height;
+  e.rx = rx;
+  e.left = positionX();
+  e.right = e.left + e.w;
+  e.bottom = positionY();
+  e.top = e.bottom + e.h;
+  e.rectTop = ry + rh;
+  e.lowerBound = e.h < rh ? rh - e.h : ry;
+  e.narrow = e.w < rw;
+  e.shallow = e.h < rh;
   // Narrow content rests with its left edge on rx: its right bound is where its right edge then is.
-  const float rightBound = narrow ? rx + w : rx + rw;
-  const bool horizontal = direction == SlideHorizontal;
+  e.rightBound = e.narrow ? rx + e.w : rx + rw;
+  e.horizontal = direction == SlideHorizontal;
+  return e;
+}
 
+void SlidingLayer::update(float /*dt*/) {
+  velocity = round(velocity);
+  const Edges e = edges();
   if (dragging) {
-    const bool atBound = horizontal ? (left <= rx || right >= rightBound) : (bottom <= lowerBound || top >= rectTop);
-    if (atBound) bounceState = BounceNone;
-    if (bounceState != BounceNone) return;
-    const float a = axisPosition();
-    velocity = (a - lastAxisPosition) * 0.5f;
-    lastAxisPosition = a;
+    followDrag(e);
     return;
   }
+  startSpringBack(e);
+  glide(e);
+}
 
-  // Released: start a spring-back when out of bounds.
+void SlidingLayer::followDrag(const Edges& e) {
+  const bool atBound =
+      e.horizontal ? (e.left <= e.rx || e.right >= e.rightBound) : (e.bottom <= e.lowerBound || e.top >= e.rectTop);
+  if (atBound) bounceState = BounceNone;
+  if (bounceState != BounceNone) return;
+  const float a = axisPosition();
+  velocity = (a - lastAxisPosition) * 0.5f;
+  lastAxisPosition = a;
+}
+
+// Released: a spring-back starts when the content is out of bounds.
+void SlidingLayer::startSpringBack(const Edges& e) {
   auto start = [this](int state) {
     bounceState = state;
     velocity = 0;
   };
-  if (horizontal) {
-    if (!narrow) {
-      if (left > rx && bounceState != BounceToLeft) {
+  if (e.horizontal) {
+    if (!e.narrow) {
+      if (e.left > e.rx && bounceState != BounceToLeft) {
         start(BounceToLeft);
-      } else if (right < rightBound && bounceState != BounceToRight) {
+      } else if (e.right < e.rightBound && bounceState != BounceToRight) {
         start(BounceToRight);
       }
     } else {
-      if (left < rx && bounceState != BounceToLeft) {
+      if (e.left < e.rx && bounceState != BounceToLeft) {
         start(BounceToLeft);
-      } else if (left > rx && bounceState != BounceToRight) {
+      } else if (e.left > e.rx && bounceState != BounceToRight) {
         start(BounceToRight);
       }
     }
   } else {
-    if (h < rh) {
-      if (top > rectTop && bounceState != BounceToLower) {
+    if (e.shallow) {
+      if (e.top > e.rectTop && bounceState != BounceToLower) {
         start(BounceToLower);
-      } else if (top < rectTop && bounceState != BounceToTop) {
+      } else if (e.top < e.rectTop && bounceState != BounceToTop) {
         start(BounceToTop);
       }
     } else {
-      if (bottom > lowerBound && bounceState != BounceToLower) {
+      if (e.bottom > e.lowerBound && bounceState != BounceToLower) {
         start(BounceToLower);
-      } else if (top < rectTop && bounceState != BounceToTop) {
+      } else if (e.top < e.rectTop && bounceState != BounceToTop) {
         start(BounceToTop);
       }
     }
   }
+}
 
-  // Move by state.
+// One step of the glide or the spring-back the bounce state asks for.
+void SlidingLayer::glide(const Edges& e) {
   bool exactStop = false;
   float restAt = 0;
   switch (bounceState) {
     case BounceToRight:
-      if (horizontal && narrow) {
-        velocity = (rx - left) * 0.25f;
+      if (e.horizontal && e.narrow) {
+        velocity = (e.rx - e.left) * 0.25f;
       } else if (velocity >= 0) {
-        velocity = (rightBound - right) * 0.25f;
+        velocity = (e.rightBound - e.right) * 0.25f;
       }
-      if (right + 0.5f == rightBound) exactStop = true, restAt = rightBound - w;
+      if (e.right + 0.5f == e.rightBound) exactStop = true, restAt = e.rightBound - e.w;
       break;
     case BounceToLeft:
-      if (horizontal && narrow) {
-        velocity = (rx - left) * 0.25f;
+      if (e.horizontal && e.narrow) {
+        velocity = (e.rx - e.left) * 0.25f;
       } else if (velocity <= 0) {
-        velocity = (rx - left) * 0.25f;
+        velocity = (e.rx - e.left) * 0.25f;
       }
-      if (left + 0.5f == rx) exactStop = true, restAt = rx;
+      if (e.left + 0.5f == e.rx) exactStop = true, restAt = e.rx;
       break;
     case BounceToTop:
-      if (velocity >= 0) velocity = (rectTop - top) * 0.25f;
-      if (top + 0.5f == rectTop) exactStop = true, restAt = rectTop - h;
+      if (velocity >= 0) velocity = (e.rectTop - e.top) * 0.25f;
+      if (e.top + 0.5f == e.rectTop) exactStop = true, restAt = e.rectTop - e.h;
       break;
     case BounceToLower:
-      if (velocity <= 0) velocity = (lowerBound - bottom) * 0.25f;
-      if (bottom + 0.5f == lowerBound) exactStop = true, restAt = lowerBound;
+      if (velocity <= 0) velocity = (e.lowerBound - e.bottom) * 0.25f;
+      if (e.bottom + 0.5f == e.lowerBound) exactStop = true, restAt = e.lowerBound;
       break;
     default:
       velocity = velocity * 0.96f;

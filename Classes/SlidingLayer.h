@@ -58,6 +58,17 @@ class SlidingLayer : public stage::LayerColor {
   float sideMargin = 0;
 
  private:
+  // Where the content and the rectangle's edges are this frame.
+  struct Edges {
+    float w = 0, h = 0, rx = 0;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    float rectTop = 0, lowerBound = 0, rightBound = 0;
+    bool narrow = false, shallow = false, horizontal = false;
+  };
+  Edges edges() const;
+  void followDrag(const Edges& e);
+  void startSpringBack(const Edges& e);
+  void glide(const Edges& e);
   float axisPosition() const;
   void setAxisPosition(float a);
   // A finger that moved inside the rectangle without being followed keeps the layer dragging for

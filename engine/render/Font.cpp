@@ -33,7 +33,7 @@ std::u32string decodeUtf8(const std::string& s) {
       continue;
     }
     const auto extra = static_cast<std::size_t>(lead);
-    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    char32_t cp = extra == 0 ? c : (c & (0x3Fu >> extra));
     bool ok = true;
     for (std::size_t k = 1; k <= extra; ++k) {
       if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {

@@ -17,21 +17,22 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 double ActionInterval::advance(double dt) {
+  const double duration = duration_;
   elapsed_ += dt;
-  if (duration_ <= kTiny) {
+  if (duration <= kTiny) {
     update(1);
     done_ = true;
-    return std::max(0.0, elapsed_ - duration_);
+    return std::max(0.0, elapsed_ - duration);
   }
-  const bool finished = elapsed_ + kSlack >= duration_;
-  update(finished ? 1.0f : static_cast<float>(elapsed_ / duration_));
+  const bool finished = elapsed_ + kSlack >= duration;
+  update(finished ? 1.0f : static_cast<float>(elapsed_ / duration));
   if (!finished) return -1;
   done_ = true;
-  return std::max(0.0, elapsed_ - duration_);
+  return std::max(0.0, elapsed_ - duration);
 }
 
 void ActionInterval::advanceToProgress(float t) {
-  const double to = static_cast<double>(t) * duration_;
+  const double to = static_cast<double>(t) * static_cast<double>(duration_);
   if (to > elapsed_)
     advance(to - elapsed_);
   else if (t >= 1 && !done_)

@@ -73,7 +73,7 @@ std::string DeviceAudio::driver() const {
 
 void DeviceAudio::channelFinished(int channel) {
   DeviceAudio* self = current.load();
-  if (self != nullptr && channel > kMusicChannel && channel <= kEffectChannels) self->channelIds_[channel] = 0;
+  if (self != nullptr && channel > kMusicChannel && channel <= kEffectChannels) self->idOn(channel) = 0;
 }
 
 const DeviceAudio::Sound* DeviceAudio::load(const std::string& path) {
@@ -169,28 +169,28 @@ bool DeviceAudio::playEffect(unsigned id, const std::string& path, bool loop) {
     return true;  // the file is fine; the sound is just not heard
   }
   Mix_Volume(channel, effectsVolume_);
-  channelIds_[channel] = id;
+  idOn(channel) = id;
   return true;
 }
 
 int DeviceAudio::channelOf(unsigned id) const {
   if (id == 0) return -1;
   for (int ch = kMusicChannel + 1; ch <= kEffectChannels; ++ch)
-    if (channelIds_[ch].load() == id) return ch;
+    if (idOn(ch).load() == id) return ch;
   return -1;
 }
 
 void DeviceAudio::stopEffect(unsigned id) {
   const int channel = opened_ ? channelOf(id) : -1;
   if (channel < 0) return;  // unknown, stale or already finished: nothing to stop
-  channelIds_[channel] = 0;
+  idOn(channel) = 0;
   Mix_HaltChannel(channel);
 }
 
 void DeviceAudio::stopAllEffects() {
   if (!opened_) return;
   for (int ch = kMusicChannel + 1; ch <= kEffectChannels; ++ch) {
-    channelIds_[ch] = 0;
+    idOn(ch) = 0;
     Mix_HaltChannel(ch);
   }
 }

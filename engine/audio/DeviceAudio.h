@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -58,6 +59,9 @@ class DeviceAudio : public AudioBackend {
   bool open();
   const Sound* load(const std::string& path);
   int channelOf(unsigned id) const;
+  // The effect id on a mixer channel (the mixer numbers channels with int, 0..kEffectChannels).
+  std::atomic<unsigned>& idOn(int channel) { return channelIds_[static_cast<std::size_t>(channel)]; }
+  const std::atomic<unsigned>& idOn(int channel) const { return channelIds_[static_cast<std::size_t>(channel)]; }
   static void channelFinished(int channel);
 
   bool opened_ = false;

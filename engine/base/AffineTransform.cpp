@@ -7,7 +7,7 @@
 namespace stage {
 
 AffineTransform AffineTransform::rotationClockwise(float degrees) {
-  const double rad = degrees * std::numbers::pi / 180.0;
+  const double rad = static_cast<double>(degrees) * std::numbers::pi / 180.0;
   const float cs = static_cast<float>(std::cos(rad));
   const float sn = static_cast<float>(std::sin(rad));
   // Clockwise with y up: (1, 0) turns toward (0, -1).
@@ -32,21 +32,29 @@ AffineTransform AffineTransform::concat(const AffineTransform& n) const {
           c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
+namespace {
+
+// In double: the float products of two large scales overflow where the double ones do not.
+double determinant(double a, double b, double c, double d) { return a * d - b * c; }
+
+}  // namespace
+
 bool AffineTransform::isSingular() const {
-  const double det = static_cast<double>(a) * d - static_cast<double>(b) * c;
+  const double det = determinant(a, b, c, d);
   return !std::isfinite(det) || std::fabs(det) < 1e-30;
 }
 
 AffineTransform AffineTransform::inverse() const {
   if (isSingular()) return {0, 0, 0, 0, kUnreachable, kUnreachable};
-  const double det = static_cast<double>(a) * d - static_cast<double>(b) * c;
-  const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+  const double da = a, db = b, dc = c, dd = d, dtx = tx, dty = ty;
+  const double det = determinant(da, db, dc, dd);
+  const double ia = dd / det, ib = -db / det, ic = -dc / det, id = da / det;
   return {static_cast<float>(ia),
           static_cast<float>(ib),
           static_cast<float>(ic),
           static_cast<float>(id),
-          static_cast<float>(-(ia * tx + ic * ty)),
-          static_cast<float>(-(ib * tx + id * ty))};
+          static_cast<float>(-(ia * dtx + ic * dty)),
+          static_cast<float>(-(ib * dtx + id * dty))};
 }
 
 }  // namespace stage

@@ -21,9 +21,9 @@ void Scheduler::schedule(ScheduleTarget* target, const std::string& key, Callbac
       return;
     }
   }
-  auto e =
-      std::make_shared<Entry>(Entry{target, key, std::make_shared<Callback>(std::move(fn)),
-                                    interval < 0 ? 0.0 : interval, times == 0 ? 1u : times, delay < 0 ? 0.0 : delay});
+  auto e = std::make_shared<Entry>(Entry{target, key, std::make_shared<Callback>(std::move(fn)),
+                                         interval < 0 ? 0.0 : static_cast<double>(interval), times == 0 ? 1u : times,
+                                         delay < 0 ? 0.0 : static_cast<double>(delay)});
   entries_.push_back(std::move(e));
 }
 
@@ -74,7 +74,7 @@ void Scheduler::update(float dt) {
   for (const auto& e : snapshot) {
     if (e->dead) continue;
     if (e->target && !e->target->isRunning()) continue;
-    e->elapsed += dt;
+    e->elapsed += static_cast<double>(dt);
     const double due = e->firstDone ? e->interval : e->delay + e->interval;
     if (e->interval <= 0 && e->delay <= 0) {
       // every frame

@@ -26,15 +26,16 @@ std::u32string decodeUtf8(const std::string& s) {
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {  // bad lead byte or cut short
+    const int lead = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (lead < 0 || i + static_cast<std::size_t>(lead) >= s.size() + (lead == 0 ? 1 : 0)) {  // bad or cut short
       out.push_back(U'?');  // a broken sequence shows as one replacement, never reads past the end
       ++i;
       continue;
     }
-    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    const auto extra = static_cast<std::size_t>(lead);
+    char32_t cp = extra == 0 ? c : (c & (0x3Fu >> extra));
     bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
       if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
         ok = false;
         break;
@@ -176,7 +177,7 @@ TexturePtr Font::render(const std::string& text, float pixelSize, float wrapWidt
   }
   const int w = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : widest;
   const int h = lineH * std::max<int>(1, static_cast<int>(decoded.size()));
-  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 0);
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
   for (std::size_t n = 0; n < decoded.size(); ++n) {
     int penX = (w - width(decoded[n])) / 2;  // centred
     const int baseline = static_cast<int>(n) * lineH + ascender;
@@ -190,8 +191,9 @@ TexturePtr Font::render(const std::string& text, float pixelSize, float wrapWidt
         for (unsigned col = 0; col < bm.width; ++col) {
           const int x = penX + g->bitmap_left + static_cast<int>(col);
           if (x < 0 || x >= w) continue;
-          const std::uint8_t cover = bm.buffer[row * bm.pitch + col];
-          std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+          const std::uint8_t cover = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
+          std::uint8_t* p =
+              &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
           const std::uint8_t a = std::max(p[3], cover);  // glyphs that touch keep the stronger coverage
           p[0] = p[1] = p[2] = p[3] = a;
         }

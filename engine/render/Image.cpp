@@ -109,7 +109,7 @@ bool Image::loadPngFromMemory(const std::uint8_t* data, std::size_t size, std::s
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const unsigned a = pixels[i + 3];
     if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+    for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
   }
   width_ = static_cast<int>(w);
   height_ = static_cast<int>(h);
@@ -119,7 +119,7 @@ bool Image::loadPngFromMemory(const std::uint8_t* data, std::size_t size, std::s
 
 bool Image::savePngRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
                        std::string* error) {
-  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+  if (width <= 0 || height <= 0 || rgba.size() < rgbaBytes(width, height)) {
     setError(error, "no pixels to write");
     return false;
   }
@@ -149,7 +149,7 @@ bool Image::savePngRgb(const std::string& path, int width, int height, const std
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* src = rgba.data() + static_cast<std::size_t>(y) * width * 4;
+    const std::uint8_t* src = rgba.data() + rgbaBytes(width, y);
     for (int x = 0; x < width; ++x) {
       row[static_cast<std::size_t>(x) * 3 + 0] = src[x * 4 + 0];
       row[static_cast<std::size_t>(x) * 3 + 1] = src[x * 4 + 1];

@@ -8,6 +8,7 @@
 //   std::string error;
 //   if (!img.loadPng("/path/Tiger_Face.png", &error)) stage::log("%s", error.c_str());
 //   Image::savePngRgb("/data/Image_Save.png", w, h, rgbaTopRowFirst, &error);
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ class Image {
   // and the photo) are 768 x 1024: four times that area (12 MiB decoded), no side past 4096.
   static constexpr std::uint32_t kMaxSide = 4096;
   static constexpr std::uint64_t kMaxPixels = 4ull * 768 * 1024;
+
+  // The bytes of a width x height RGBA8 picture.
+  static constexpr std::size_t rgbaBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  }
 
   Image() = default;
   Image(int width, int height, std::vector<std::uint8_t> premultipliedRgba)

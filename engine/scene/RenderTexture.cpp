@@ -93,7 +93,7 @@ Image RenderTexture::exportImage() { return Image(width_, height_, exportRgba())
 
 bool RenderTexture::saveToFile(const std::string& path) {
   const auto rgba = exportRgba();
-  if (rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+  if (rgba.size() != Image::rgbaBytes(width_, height_)) {
     log("RenderTexture: no pixels to save to %s", path.c_str());
     return false;
   }

@@ -245,7 +245,8 @@ class AnimateTest : public ActionsTest {
   Animation* threeFrames(float delay) {
     std::vector<TexturePtr> frames;
     for (int i = 1; i <= 3; ++i) {
-      frames.push_back(std::make_shared<Texture2D>(10 * i, 5 * i, std::vector<std::uint8_t>(200 * i * i, 255)));
+      frames.push_back(
+          std::make_shared<Texture2D>(10 * i, 5 * i, std::vector<std::uint8_t>(Image::rgbaBytes(10 * i, 5 * i), 255)));
     }
     textures = frames;
     return Animation::create(frames, delay);
@@ -263,8 +264,9 @@ TEST_F(AnimateTest, ShowsFrameByElapsedTimeEvenWhileHiddenAndKeepsTheLastOne) {
   } steps[] = {{1, 0}, {4, 0}, {1, 1}, {5, 1}, {1, 2}, {10, 2}};  // frame = floor(elapsed / 0.1)
   for (const auto& s : steps) {
     this->frames(s.frames);
-    EXPECT_EQ(node->texture(), textures[s.shown]);
-    EXPECT_EQ(node->contentSize(), Size(10.0f * (s.shown + 1), 5.0f * (s.shown + 1)));
+    EXPECT_EQ(node->texture(), textures[static_cast<std::size_t>(s.shown)]);
+    const auto scale = static_cast<float>(s.shown + 1);
+    EXPECT_EQ(node->contentSize(), Size(10.0f * scale, 5.0f * scale));
   }
   EXPECT_EQ(node->numberOfRunningActions(), 0u);
   EXPECT_EQ(node->texture(), textures[2]);  // no restore of an original frame

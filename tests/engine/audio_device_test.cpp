@@ -122,7 +122,7 @@ TEST_F(DeviceAudioTest, LibavDecodesTheWholeToneAtTheMixerRate) {
     std::vector<std::uint8_t> pcm;
     std::string error;
     ASSERT_TRUE(stage::AudioFileDecoder::decodeS16(fixture("m4a"), 22050, channels, pcm, error)) << error;
-    const std::size_t frames = pcm.size() / (2 * channels);
+    const std::size_t frames = pcm.size() / static_cast<std::size_t>(2 * channels);
     EXPECT_GE(frames, 3307u);  // 0.15 s at 22050 Hz, plus the encoder's padding
     EXPECT_LE(frames, 4500u);
     int peak = 0;

@@ -28,7 +28,8 @@ inline ::testing::AssertionResult near(const Rgba& got, const Rgba& want, int to
 
 // Pixel (x, y) of a top-row-first RGBA picture of width w, where y counts from the BOTTOM (design space).
 inline Rgba at(const std::vector<std::uint8_t>& px, int w, int h, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(h - 1 - y) * w + x) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
   return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 

@@ -129,7 +129,10 @@ TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
   auto a = solidTexture(2, 2, {255, 0, 0, 255});
   auto b = solidTexture(2, 2, {0, 255, 0, 255});
   std::vector<stage::Quad> quads;
-  for (int i = 0; i < 300; ++i) quads.push_back(rectQuad(i % 16, i % 13, i % 16 + 1, i % 13 + 1));
+  for (int i = 0; i < 300; ++i) {
+    const auto x = static_cast<float>(i % 16), y = static_cast<float>(i % 13);
+    quads.push_back(rectQuad(x, y, x + 1, y + 1));
+  }
   struct Case {
     const char* name;
     int expectedCalls;
@@ -153,7 +156,7 @@ TEST_F(EglTest, QuadsSharingTextureAndBlendGoInOneDrawCall) {
        }},
       {"colour quads batch together", 1,
        [&] {
-         for (int i = 0; i < 5; ++i) renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &quads[i], 1);
+         for (std::size_t i = 0; i < 5; ++i) renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &quads[i], 1);
        }},
   };
   for (const auto& c : cases) {

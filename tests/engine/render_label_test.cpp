@@ -6,6 +6,7 @@
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
 #include "stage/render/Font.h"
+#include "stage/render/Image.h"
 #include "stage/scene/Label.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::pair<int, int> inkSpan(const stage::Texture2D& t, int y0, int y1) {
   int left = -1, right = -1;
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < t.width(); ++x)
-      if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 64) {
+      if (t.pixels()[stage::Image::rgbaBytes(t.width(), y) + stage::Image::rgbaBytes(x, 1) + 3] > 64) {
         left = left < 0 ? x : std::min(left, x);
         right = std::max(right, x);
       }

@@ -196,7 +196,7 @@ TEST_F(NodeRenderTest, PhotoPngIsRgbWithTheTopRowFirst) {
   stage::Image img;
   ASSERT_TRUE(img.loadPng(path));
   auto pixel = [&](int column, int row) {
-    const std::size_t i = (static_cast<std::size_t>(row) * 768 + column) * 4;
+    const std::size_t i = stage::Image::rgbaBytes(768, row) + stage::Image::rgbaBytes(column, 1);
     return Rgba{img.pixels()[i], img.pixels()[i + 1], img.pixels()[i + 2], img.pixels()[i + 3]};
   };
   EXPECT_TRUE(near(pixel(100, 1023 - 200), {255, 0, 0, 255}));

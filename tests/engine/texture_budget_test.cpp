@@ -23,7 +23,8 @@ class TextureBudgetTest : public StageTest {
   void frame() { frames(1); }
   // A picture of `bytes` bytes (a multiple of 4) under key, held by the test when `hold`.
   void add(const std::string& key, int bytes, bool hold = false) {
-    TexturePtr t = TextureCache::instance().addImage(Image(bytes / 4, 1, std::vector<std::uint8_t>(bytes, 255)), key);
+    TexturePtr t = TextureCache::instance().addImage(
+        Image(bytes / 4, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(bytes), 255)), key);
     if (hold) held[key] = t;
   }
   void ask(const std::string& key) {

@@ -23,8 +23,9 @@ class TextureCacheScenesTest : public StageTest {
     std::filesystem::create_directories(dir_);
     for (int i = 0; i < 24; ++i) {
       const int w = 3 + i, h = 2 + i % 5;
-      std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-      for (std::size_t k = 0; k < rgba.size(); ++k) rgba[k] = static_cast<std::uint8_t>(k * 7 + i);
+      std::vector<std::uint8_t> rgba(stage::Image::rgbaBytes(w, h));
+      for (std::size_t k = 0; k < rgba.size(); ++k)
+        rgba[k] = static_cast<std::uint8_t>(k * 7 + static_cast<std::size_t>(i));
       ASSERT_TRUE(stage::Image::savePngRgb(dir_ + name(i), w, h, rgba));
     }
     std::ofstream(dir_ + "broken.png") << "not a png";
@@ -51,9 +52,10 @@ TEST_F(TextureCacheScenesTest, ManyAtOnceMatchOneByOne) {
   for (int i = 0; i < 24; ++i) {
     stage::TexturePtr t = cache.textureForKey(name(i));
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->width(), serial[i]->width());
-    EXPECT_EQ(t->height(), serial[i]->height());
-    EXPECT_EQ(t->pixels(), serial[i]->pixels());
+    const stage::TexturePtr& want = serial[static_cast<std::size_t>(i)];
+    EXPECT_EQ(t->width(), want->width());
+    EXPECT_EQ(t->height(), want->height());
+    EXPECT_EQ(t->pixels(), want->pixels());
     EXPECT_EQ(cache.addImage(name(i)), t);  // a later ask is a cache hit
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/base/Log.h"
+#include "stage/render/Image.h"
 #include "stage/render/gles/GlesRenderer.h"
 
 namespace stage {
@@ -34,7 +35,7 @@ void GlesRenderTarget::createObjects(const std::vector<std::uint8_t>* glRows) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const bool keep = glRows != nullptr && glRows->size() == static_cast<std::size_t>(w) * h * 4;
+  const bool keep = glRows != nullptr && glRows->size() == Image::rgbaBytes(w, h);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, keep ? glRows->data() : nullptr);
   texture->gpuHandle = tex;
   texture->gpuGeneration = r.generation_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "stage/base/Log.h"
+#include "stage/render/Image.h"
 #include "stage/render/gles/GlesRenderTarget.h"
 
 namespace stage {
@@ -49,12 +50,13 @@ GLenum toGl(BlendFactor f) {
 
 // GL reads rows bottom first; every picture leaves the renderer top row first.
 std::vector<std::uint8_t> readPixelsTopFirst(int w, int h) {
-  std::vector<std::uint8_t> gl(static_cast<std::size_t>(w) * h * 4);
+  std::vector<std::uint8_t> gl(Image::rgbaBytes(w, h));
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
   std::vector<std::uint8_t> out(gl.size());
   const std::size_t row = static_cast<std::size_t>(w) * 4;
-  for (int y = 0; y < h; ++y) std::memcpy(&out[y * row], &gl[(h - 1 - y) * row], row);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * row], &gl[static_cast<std::size_t>(h - 1 - y) * row], row);
   return out;
 }
 
@@ -168,7 +170,7 @@ GLuint GlesRenderer::textureFor(const Texture2D* texture) {
   if (texture->gpuHandle != 0 && texture->gpuGeneration == generation_) return texture->gpuHandle;
   const auto& px = texture->pixels();
   const int w = texture->width(), h = texture->height();
-  if (w <= 0 || h <= 0 || px.size() < static_cast<std::size_t>(w) * h * 4) return 0;
+  if (w <= 0 || h <= 0 || px.size() < Image::rgbaBytes(w, h)) return 0;
   GLuint handle = 0;
   glGenTextures(1, &handle);
   cache_.bindTexture(handle);
@@ -456,7 +458,7 @@ void GlesRenderer::reinitialise() {
     if (glIsFramebuffer(fb) == GL_TRUE) {
       glBindFramebuffer(GL_FRAMEBUFFER, fb);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        kept[i].resize(static_cast<std::size_t>(std::max(1, t->width)) * std::max(1, t->height) * 4);
+        kept[i].resize(Image::rgbaBytes(std::max(1, t->width), std::max(1, t->height)));
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, std::max(1, t->width), std::max(1, t->height), GL_RGBA, GL_UNSIGNED_BYTE, kept[i].data());
       }

@@ -130,7 +130,7 @@ TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     const stage::Vec2 c = centreOf(picker->animalItems[i]);
-    EXPECT_NEAR(c.x, item.width - 250 + i * (item.width + 100), 1e-2);
+    EXPECT_NEAR(c.x, item.width - 250 + static_cast<float>(i) * (item.width + 100), 1e-2);
     EXPECT_NEAR(c.y, item.height / 2, 1e-2);
     EXPECT_EQ(picker->animalItems[i]->tag(), 100 + i);
   }

@@ -52,7 +52,7 @@ stage::Sprite* Bath::addSpriteAt(const char* picture, Vec2 at, int z) {
   return sprite;
 }
 
-stage::Menu* Bath::addToolButton(int index, const char* picture, void (Bath::*action)(), Vec2 at) {
+stage::Menu* Bath::addToolButton(std::size_t index, const char* picture, void (Bath::*action)(), Vec2 at) {
   toolItems[index] = makeButton(picture, picture, [this, action] { (this->*action)(); });
   toolButtons[index] = MenuTouchDown::create({toolItems[index]});
   toolButtons[index]->setPosition(design(at));
@@ -67,7 +67,7 @@ bool Bath::init() {
 
   bathBackground = addSpriteAt("bath_bg.png", windowCenter(), 0);
   I5_Height = 0;
-  for (int i = 0; i < kFlyBubbles; ++i) {
+  for (std::size_t i = 0; i < kFlyBubbles; ++i) {
     flyBubbles[i] = addSpriteAt("bath_fly_bubble_1.png", design(flyBubblePoints[i]), 0);
   }
 
@@ -425,7 +425,7 @@ void Bath::dryerAnimation(int k) {
   }
   auto* frames = stage::Animation::create(0.04f);
   for (int n = 1; n <= kBlowFrames; ++n) frames->addFrameWithFileName(numberedPicture("bath_dryer_ani%d_ipad.png", n));
-  stage::Sprite* patch = dryerPatches[k - 1];
+  stage::Sprite* patch = dryerPatches[static_cast<std::size_t>(k - 1)];
   patch->runAction(stage::RepeatForever::create(stage::Animate::create(frames)));
   patch->setVisible(false);
 }
@@ -453,11 +453,11 @@ void Bath::dryerMove() {
 // ---- shower and rain ----
 
 void Bath::createWaterDrop() {
-  for (int i = 0; i < kRainDrops; ++i) {
+  for (std::size_t i = 0; i < kRainDrops; ++i) {
     showerDrops[i] = addSpriteAt("Mivora_green_dog_drop_ipad.png", kPark10k, 0);
     showerDrops[i]->setVisible(false);
   }
-  for (int i = 0; i < kRainDrops; ++i) showerDrops[i]->setPosition(design(sprayPoints[i % sprayPoints.size()]));
+  for (std::size_t i = 0; i < kRainDrops; ++i) showerDrops[i]->setPosition(design(sprayPoints[i % sprayPoints.size()]));
 
   // At least 1, so a window narrower than 4 pixels still rains.
   const int driftRange = std::max(1, static_cast<int>(windowSize.width * (1.0f / 1024) * 280));

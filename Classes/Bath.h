@@ -17,6 +17,7 @@
 //     BATH_DRYER_ANIMATIONS_12
 //   };
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "BathAnimal.h"
@@ -39,9 +40,9 @@ enum ShampooStep { ShampooIdle = 0, ShampooDragging = 1, ShampooOnHead = 2, Sham
 
 class Bath : public SceneFrame {
  public:
-  static constexpr int kRainDrops = 500;
-  static constexpr int kFlyBubbles = 10;
-  static constexpr int kToolCount = 4;
+  static constexpr std::size_t kRainDrops = 500;
+  static constexpr std::size_t kFlyBubbles = 10;
+  static constexpr std::size_t kToolCount = 4;
   // Action tags of the idle loops, so a restart replaces a running loop instead of doubling it.
   static constexpr int kIdleFaceTag = IdleLoop::kFaceLoopTag;
   static constexpr int kFaceSwingTag = IdleLoop::kFaceSwingTag;
@@ -149,7 +150,7 @@ class Bath : public SceneFrame {
   stage::Vec2 design(stage::Vec2 p) const;  // a design point placed with the design scales
   stage::Vec2 topRow(stage::Vec2 p) const;  // the same, raised by I5_Height
   stage::Sprite* addSpriteAt(const char* picture, stage::Vec2 at, int z);
-  stage::Menu* addToolButton(int index, const char* picture, void (Bath::*action)(), stage::Vec2 at);
+  stage::Menu* addToolButton(std::size_t index, const char* picture, void (Bath::*action)(), stage::Vec2 at);
   void shampooMove();
   void soapMove();
   void towelMove();

@@ -321,5 +321,5 @@ void Dressup::touchesMoved(const stage::TouchSet& touches) { storeTouchPoint(tou
 
 void Dressup::touchesEnded(const stage::TouchSet& touches) {
   storeTouchPoint(touches);
-  stage::log(animal_.touchLogFormat, touchPoint.x, touchPoint.y);
+  stage::log(animal_.touchLogFormat, static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
 }

@@ -107,13 +107,13 @@ OrvoScroll* OrvoScroll::create(const std::vector<stage::MenuItem*>& items, int s
   return strip;
 }
 
-bool OrvoScroll::initWithItems(const std::vector<stage::MenuItem*>& items, int spacing_, stage::Vec2 position_,
+bool OrvoScroll::initWithItems(const std::vector<stage::MenuItem*>& items, int spacing_, stage::Vec2 at,
                                SlideDirection1 direction_) {
   if (!stage::Layer::init()) return false;
   const stage::Size win = stage::Director::instance().winSize();
   windowWidth_ = win.width;
   spacing = static_cast<float>(spacing_);
-  position = position_;
+  position = at;
   direction = direction_;
   for (stage::MenuItem* item : items) {
     if (!item) continue;

@@ -92,7 +92,7 @@ stage::Menu* SceneFrame::addButton(stage::MenuItem* item, float x, float y, int 
 
 void SceneFrame::runPulse(stage::Node* node, float seconds) const {
   // Swell by a tenth of the mean design scale (taken in double, kept as float).
-  float d = static_cast<float>((static_cast<double>(designScaleX) + designScaleY) * 0.5 * 0.1);
+  float d = static_cast<float>((static_cast<double>(designScaleX) + static_cast<double>(designScaleY)) * 0.5 * 0.1);
   node->runAction(stage::RepeatForever::create(
       stage::Sequence::create({stage::ScaleTo::create(seconds, designScaleX + d, designScaleY + d),
                                stage::ScaleTo::create(seconds, designScaleX, designScaleY)})));
@@ -173,7 +173,9 @@ void SceneFrame::storeTouchPoint(const stage::TouchSet& touches) {
   touchPoint = convertToNodeSpace(touches.front()->location());
 }
 
-void SceneFrame::logTouchEnd() const { stage::log("--->  X : %3.0f  Y : %3.0f", touchPoint.x, touchPoint.y); }
+void SceneFrame::logTouchEnd() const {
+  stage::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
+}
 
 // ---- scene changes ----
 

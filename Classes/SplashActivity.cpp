@@ -26,5 +26,5 @@ void SplashActivity::touchesEnded(const stage::TouchSet& touches) {
     goHome();
     stage::log("method called");
   }
-  stage::log("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
+  stage::log("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
 }

@@ -52,7 +52,10 @@ bool ScenePictures::opaqueIn(const Shown& s, Vec2 world) {
   const int px = static_cast<int>(rect.minX() + lx * rect.size.width / size.width);
   const int py = static_cast<int>(rect.minY() + ly * rect.size.height / size.height);
   if (picture.empty() || px < 0 || py < 0 || px >= picture.width() || py >= picture.height()) return false;
-  return picture.pixels()[(static_cast<std::size_t>(py) * picture.width() + px) * 4 + 3] >= kOpaque;
+  return picture.pixels()[(static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.width()) +
+                           static_cast<std::size_t>(px)) *
+                              4 +
+                          3] >= kOpaque;
 }
 
 const ScenePictures::Shown* ScenePictures::find(const stage::Sprite* sprite) const {

@@ -63,7 +63,7 @@ TEST_P(EveryBath, IdleFaceLoopAndSwingsKeepTheirTiming) {
   until(3);  // 0.05 s
   EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames[0]);
   until(6 * (row - 1) + 3);
-  EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames[row - 1]);
+  EXPECT_EQ(pictureOf(b->animalFace), a.idle.frames.back());
   until(6 * row + 3);
   EXPECT_EQ(pictureOf(b->animalFace), a.idle.fill);
   until(6 * cycle - 3);
@@ -104,19 +104,19 @@ TEST_F(BathTest, FlyingBubblesDriftToANewRandomPointEveryFourSeconds) {
   auto next = std::make_shared<std::uint32_t>(0);
   stage::random::replace([next] { return (*next)++; }, {});
   Bath* b = open(&Rhino_Bath::scene);
-  for (int i = 0; i < Bath::kFlyBubbles; ++i) {
+  for (std::size_t i = 0; i < Bath::kFlyBubbles; ++i) {
     EXPECT_EQ(b->flyBubbles[i]->position(), Vec2(Bath::flyBubblePoints[i].x, Bath::flyBubblePoints[i].y));
   }
   auto target = [](std::uint32_t r1, std::uint32_t r2) {
     return Vec2(static_cast<float>(r1 % 768), static_cast<float>(r2 % 1024));
   };
   frames(240);
-  for (int i = 0; i < Bath::kFlyBubbles; ++i) {
+  for (std::uint32_t i = 0; i < Bath::kFlyBubbles; ++i) {
     const Vec2 first = target(1000 + 2 * i, 1001 + 2 * i);
     EXPECT_LT(b->flyBubbles[i]->position().distance(first), 5.0f) << i;
   }
   frames(240);
-  for (int i = 0; i < Bath::kFlyBubbles; ++i) {
+  for (std::uint32_t i = 0; i < Bath::kFlyBubbles; ++i) {
     const Vec2 second = target(1020 + 2 * i, 1021 + 2 * i);
     EXPECT_LT(b->flyBubbles[i]->position().distance(second), 5.0f) << i;
   }

@@ -27,7 +27,7 @@ TEST_P(EveryBath, BuildsItsSceneFromItsOwnNumbers) {
   const std::size_t own =
       static_cast<std::size_t>(std::count_if(b->children().begin(), b->children().end(),
                                              [](const stage::Node* n) { return n->className() != "GoogleAnalytics"; }));
-  EXPECT_EQ(own, 533u + (c.tail ? 1 : 0) + c.drops + c.foam + c.patches);
+  EXPECT_EQ(own, static_cast<std::size_t>(533 + (c.tail ? 1 : 0) + c.drops + c.foam + c.patches));
   // One reporter, added before everything else, for every bath that reports; none for the duck.
   EXPECT_EQ(b->children().size() - own, c.analytics ? 1u : 0u);
   if (c.analytics) {

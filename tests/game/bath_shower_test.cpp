@@ -84,15 +84,16 @@ TEST_F(BathTest, EveryRainDropFallsFromItsSprayPointOnItsOwnSlantToTheTub) {
   auto next = std::make_shared<std::uint32_t>(0);
   stage::random::replace([next] { return (*next)++; }, {});
   Bath* b = open(&Duck_Bath::scene);
-  for (int i = 0; i < Bath::kRainDrops; ++i) {
+  for (std::size_t i = 0; i < Bath::kRainDrops; ++i) {
     const stage::Vec2 spray = Bath::sprayPoints[i % 27];
     ASSERT_EQ(b->showerDrops[i]->position(), Vec2(spray.x, spray.y)) << i;
   }
   frames(3);
-  for (int i = 0; i < Bath::kRainDrops; ++i) {
+  for (std::size_t i = 0; i < Bath::kRainDrops; ++i) {
     const stage::Vec2 spray = Bath::sprayPoints[i % 27];
-    const float fall = static_cast<float>(((2 * i) % 50 + 1) * 0.1);
-    const float drift = static_cast<float>((2 * i + 1) % 210 + 1) * (i % 2 == 0 ? 1.0f : -1.0f);
+    const int n = static_cast<int>(i);
+    const float fall = static_cast<float>(((2 * n) % 50 + 1) * 0.1);
+    const float drift = static_cast<float>((2 * n + 1) % 210 + 1) * (n % 2 == 0 ? 1.0f : -1.0f);
     const Vec2 at = b->showerDrops[i]->position();
     // On the line from the spray point to (x + drift, 200)...
     const float done = (spray.y - at.y) / (spray.y - 200);
@@ -104,7 +105,7 @@ TEST_F(BathTest, EveryRainDropFallsFromItsSprayPointOnItsOwnSlantToTheTub) {
   frames(50);
   tap(centreOf(b->showerValve));
   int atSpray = 0;
-  for (int i = 0; i < Bath::kRainDrops; ++i) {
+  for (std::size_t i = 0; i < Bath::kRainDrops; ++i) {
     const stage::Vec2 spray = Bath::sprayPoints[i % 27];
     atSpray += b->showerDrops[i]->position() == Vec2(spray.x, spray.y) ? 1 : 0;
   }

@@ -109,7 +109,7 @@ TEST_P(DressupPickTest, PutsTheItemOnAndShowsItsStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, DressupPickTest, ::testing::ValuesIn(kPicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Item 0 parks the accessory far below, not where set-up parked it, and shows no stars.
 TEST_F(DressupTest, ItemZeroTakesTheAccessoryOff) {
@@ -252,7 +252,7 @@ TEST_P(DressupSwitchTest, BringsThePanelInFromTheRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressupSwitchTest, ::testing::ValuesIn(kSwitches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Stars twinkle for 3 s after the latest pick; a category button hides them at once.
 TEST_F(DressupTest, StarsShowForThreeSecondsAfterTheLatestPick) {

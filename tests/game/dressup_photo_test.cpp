@@ -93,7 +93,9 @@ class DressupPhotoTest : public DressupTest {
   }
   // The colour at design point (x, y) of a top-row-first picture.
   static Rgb at(const stage::Image& image, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(image.height() - 1 - y) * image.width() + x) * 4;
+    const std::size_t i = (static_cast<std::size_t>(image.height() - 1 - y) * static_cast<std::size_t>(image.width()) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     const auto& px = image.pixels();
     return {px[i], px[i + 1], px[i + 2]};
   }

@@ -84,7 +84,7 @@ TEST_P(DressupLeaveTest, LeavesToItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DressupLeaveTest, ::testing::ValuesIn(kLeaves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FrameCase {
   const char* name;
@@ -121,7 +121,7 @@ TEST_P(DressupBodyTest, ShowsTheFrameOfItsAnimation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DressupBodyTest, ::testing::ValuesIn(kBodyFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TailCase {
   int animal;
@@ -165,7 +165,8 @@ TEST_F(DressupTest, TouchEndsAreLoggedInTheAnimalsFormat) {
   tap(rested.x, rested.y);
   EXPECT_NE(at, rested);
   char line[64];
-  std::snprintf(line, sizeof line, "--->  X : %3.0f  Y : %3.0f", rested.x, rested.y);
+  std::snprintf(line, sizeof line, "--->  X : %3.0f  Y : %3.0f", static_cast<double>(rested.x),
+                static_cast<double>(rested.y));
   EXPECT_TRUE(logged(line));
 }
 

@@ -132,7 +132,7 @@ TEST_P(DressupSetUpTest, BuildsTheAnimalsCategoriesPanelsAndStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, DressupSetUpTest, ::testing::ValuesIn(kSetUps),
-                         [](const auto& info) { return std::string(info.param.animal.name); });
+                         [](const auto& row) { return std::string(row.param.animal.name); });
 
 // Every visit starts afresh: only dress 1 on, whatever the last visit put on.
 TEST_F(DressupTest, EveryVisitStartsInDressOneOnly) {

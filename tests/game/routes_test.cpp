@@ -68,7 +68,7 @@ TEST_P(RoutesOfEveryAnimal, ActivitiesAndNeighboursLeadToTheAnimalsOwnScenes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, RoutesOfEveryAnimal, ::testing::ValuesIn(kAnimals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Routes, AnAnimalTheTableLacksLeadsNowhere) {
   for (int animal : {int{AnimalNone}, AnimalHippo + 1, -1}) {

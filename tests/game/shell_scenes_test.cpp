@@ -132,7 +132,7 @@ TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(names[i]);
     const stage::Vec2 c = centreOf(picker->animalItems[i]);
-    EXPECT_NEAR(c.x, item.width - 250 + i * (item.width + 100), 1e-2);
+    EXPECT_NEAR(c.x, item.width - 250 + static_cast<float>(i) * (item.width + 100), 1e-2);
     EXPECT_NEAR(c.y, item.height / 2, 1e-2);
     EXPECT_EQ(picker->animalItems[i]->tag(), 100 + i);
     const std::string picture = std::string("choose_") + names[i] + "_normal.png";

@@ -257,7 +257,7 @@ TEST_F(EglTest, FillsOnlyWhatShowsWithTheSamePixels) {
 // a picture that lands between texels is still filtered.
 TEST_F(EglTest, TexelsOnWholePixelsAreReadOneToOne) {
   std::vector<std::uint8_t> texels(4 * 4 * 4);
-  for (int i = 0; i < 16; ++i) {
+  for (std::size_t i = 0; i < 16; ++i) {
     texels[i * 4] = static_cast<std::uint8_t>(i * 16);
     texels[i * 4 + 1] = static_cast<std::uint8_t>(255 - i * 16);
     texels[i * 4 + 2] = static_cast<std::uint8_t>(i * 40 % 256);
@@ -290,11 +290,11 @@ TEST_F(EglTest, TexelsOnWholePixelsAreReadOneToOne) {
     EXPECT_EQ(filter, c.filter);
     if (c.filter != GL_NEAREST) continue;
     // Texel (tx, ty), top row first, is the pixel at the quad's corner plus (tx, 3 - ty).
-    const int x0 = static_cast<int>(c.quads[0].bl.x * c.surface / kW);
-    const int y0 = static_cast<int>(c.quads[0].bl.y * c.surface / kW);
+    const int x0 = static_cast<int>(c.quads[0].bl.x * static_cast<float>(c.surface) / kW);
+    const int y0 = static_cast<int>(c.quads[0].bl.y * static_cast<float>(c.surface) / kW);
     for (int ty = 0; ty < 4; ++ty)
       for (int tx = 0; tx < 4; ++tx) {
-        const std::uint8_t* t = &texels[(ty * 4 + tx) * 4];
+        const std::uint8_t* t = &texels[static_cast<std::size_t>(ty * 4 + tx) * 4];
         EXPECT_TRUE(near(at(px, frameW, frameH, x0 + tx, y0 + 3 - ty), {t[0], t[1], t[2], t[3]}, 0)) << tx << "," << ty;
       }
   }

@@ -129,12 +129,12 @@ TEST_F(ScenesTest, AnimalRowSettlesAlongTheBottom) {
   const stage::Size item = picker->animalItems[0]->contentSize();
   EXPECT_NEAR(picker->slidingLayer->positionX(), 0, 1e-3);
   EXPECT_FLOAT_EQ(picker->slidingLayer->positionY(), 0);
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(names[i]);
     const stage::Vec2 c = centreOf(picker->animalItems[i]);
     EXPECT_NEAR(c.x, item.width - 250 + static_cast<float>(i) * (item.width + 100), 1e-2);
     EXPECT_NEAR(c.y, item.height / 2, 1e-2);
-    EXPECT_EQ(picker->animalItems[i]->tag(), 100 + i);
+    EXPECT_EQ(picker->animalItems[i]->tag(), 100 + static_cast<int>(i));
     const std::string picture = std::string("choose_") + names[i] + "_normal.png";
     EXPECT_EQ(pictureOf(picker->animalItems[i]->normalImage()), picture);
     EXPECT_EQ(pictureOf(picker->animalItems[i]->selectedImage()), picture);
@@ -198,10 +198,10 @@ TEST_F(ScenesTest, TapOnTheRowWhileItSlidesInActs) {
   auto* picker = start<ChooseViewScreen>();
   frames(45);  // the row is still moving
   int under = -1;
-  for (int i = 0; i < 6; ++i)
-    if (std::abs(centreOf(picker->animalItems[i]).x - 384) < 300) under = i;
+  for (std::size_t i = 0; i < 6; ++i)
+    if (std::abs(centreOf(picker->animalItems[i]).x - 384) < 300) under = static_cast<int>(i);
   ASSERT_GE(under, 0);
-  tapAt({centreOf(picker->animalItems[under]).x, 100});
+  tapAt({centreOf(picker->animalItems[static_cast<std::size_t>(under)]).x, 100});
   EXPECT_EQ(animal_global, under + 1);
   EXPECT_EQ(sceneName(), "Levelscreen");
 }

@@ -42,6 +42,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Factory = stage::Scene* (*)();
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+// A scene's heaviest frame leaves most of the frame free on a software rasteriser.
+constexpr double kHeaviestFrameMs = 3.0;
 
 zumiko::ScriptRunner* runner = nullptr;
 
@@ -230,7 +232,7 @@ void BM_SceneFrame(benchmark::State& state) {
     total += msSince(t0);
     ++n, ++sinceBuild;
   }
-  record(c.what, total / n, kFrameBudgetMs / 4);
+  record(c.what, total / n, kHeaviestFrameMs);
 }
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

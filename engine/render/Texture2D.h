@@ -6,6 +6,7 @@
 //
 //   auto tex = stage::TextureCache::instance().addImage("Tiger_Face.png");
 //   tex->width(); tex->height();   // pixels; one pixel = one design unit
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,8 @@ class Texture2D {
         height_(height),
         pixels_(std::move(premultipliedRgba)),
         name_(std::move(name)),
-        opaque_(everyAlphaIsFull(pixels_)) {}
+        opaque_(everyAlphaIsFull(pixels_)),
+        content_(boxOfContent(width_, height_, pixels_)) {}
 
   ~Texture2D() {
     if (gpuHandle != 0 && gpuRelease != nullptr) gpuRelease(gpuHandle, gpuGeneration);
@@ -37,6 +39,12 @@ class Texture2D {
   std::size_t bytes() const { return pixels_.size(); }
   // Every pixel has alpha 255 (false for GPU-only textures: a render target may hold anything).
   bool isOpaque() const { return opaque_; }
+  // Texels [x0, x1) x [y0, y1), rows from the top: every byte outside is 0 (all of it for GPU-only
+  // textures). Empty (x0 == x1) when the picture is wholly transparent.
+  struct TexelBox {
+    int x0, y0, x1, y1;
+  };
+  const TexelBox& contentBox() const { return content_; }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
 
@@ -57,11 +65,29 @@ class Texture2D {
     return all == 255;
   }
 
+  static TexelBox boxOfContent(int w, int h, const std::vector<std::uint8_t>& px) {
+    if (w <= 0 || h <= 0 || px.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+      return {0, 0, std::max(w, 0), std::max(h, 0)};
+    TexelBox box{w, h, 0, 0};
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row = &px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t* t = row + static_cast<std::size_t>(x) * 4;
+        if ((t[0] | t[1] | t[2] | t[3]) == 0) continue;
+        box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x + 1);
+        box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y + 1);
+      }
+    }
+    if (box.x1 == 0) return {0, 0, 0, 0};
+    return box;
+  }
+
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
   std::string name_;
   bool opaque_;
+  TexelBox content_;
   bool placeholder_ = false;
 };
 

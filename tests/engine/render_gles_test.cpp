@@ -370,3 +370,42 @@ TEST_F(EglTest, TargetsOfAnotherRendererAreIgnored) {
 }
 
 }  // namespace
+
+// A picture with wide transparent margins, drawn unscaled: the one texel it holds lands on its own pixel
+// whichever way the picture is mirrored, and the margins leave what lies below alone.
+TEST_F(EglTest, TransparentMarginsOfAnUnscaledPictureLeaveTheLayerBelow) {
+  std::vector<std::uint8_t> px(8 * 8 * 4, 0);
+  const std::size_t texel = (2 * 8 + 1) * 4;  // column 1, row 2 from the top
+  px[texel] = 255, px[texel + 3] = 255;
+  auto dot = std::make_shared<stage::Texture2D>(8, 8, px);
+  auto none = std::make_shared<stage::Texture2D>(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 0));
+  const auto q = rectQuad(4, 4, 12, 12);
+  stage::Quad mirrored = q;
+  std::swap(mirrored.bl.u, mirrored.br.u), std::swap(mirrored.tl.u, mirrored.tr.u);
+  stage::Quad upsideDown = q;
+  std::swap(upsideDown.bl.v, upsideDown.tl.v), std::swap(upsideDown.br.v, upsideDown.tr.v);
+  struct Case {
+    const char* name;
+    const stage::Texture2D* texture;
+    stage::Quad quad;
+    int x, y;  // where the texel shows, rows from the bottom; -1: nowhere
+  };
+  const Case cases[] = {
+      {"as it is", dot.get(), q, 5, 9},
+      {"mirrored", dot.get(), mirrored, 10, 9},
+      {"upside down", dot.get(), upsideDown, 5, 6},
+      {"wholly transparent", none.get(), q, -1, -1},
+  };
+  const Rgba blue{0, 0, 200, 255}, red{255, 0, 0, 255};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin();
+    const auto layer = rectQuad(0, 0, kW, kH, blue);
+    renderer->drawQuads(nullptr, BlendFunc::premultiplied(), &layer, 1);
+    renderer->drawQuads(c.texture, BlendFunc::premultiplied(), &c.quad, 1);
+    const auto shown = frame();
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        EXPECT_TRUE(near(at(shown, kW, kH, x, y), x == c.x && y == c.y ? red : blue)) << x << "," << y;
+  }
+}

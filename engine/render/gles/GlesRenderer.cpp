@@ -271,6 +271,41 @@ bool texelsOnPixels(const Quad& q, const Texture2D& texture, float pixelsPerUnit
          std::fabs(std::fabs(y1 - y0) - std::fabs(q.tl.v - q.bl.v) * h) < 1e-3f;
 }
 
+// A quad of texelsOnPixels cut down to the texels that hold anything: the fragments dropped would
+// only have blended zero over the destination. Stickers and animals leave wide transparent margins,
+// and a software rasteriser pays for each of those fragments. False when nothing is left to draw.
+bool trimToContent(Quad& q, const Texture2D& texture) {
+  const Texture2D::TexelBox& box = texture.contentBox();
+  const int w = texture.width(), h = texture.height();
+  if (box.x0 == 0 && box.y0 == 0 && box.x1 == w && box.y1 == h) return true;
+  // Along one axis: texel edges t0 -> t1 run from position p0 to p1, one texel per pixel.
+  auto cut = [](float& p0, float& p1, float& uv0, float& uv1, int size, int lo, int hi) {
+    const int t0 = static_cast<int>(std::lround(uv0 * static_cast<float>(size)));
+    const int t1 = static_cast<int>(std::lround(uv1 * static_cast<float>(size)));
+    const int a = std::max(std::min(t0, t1), lo), b = std::min(std::max(t0, t1), hi);
+    if (a >= b) return false;
+    const float step = (p1 - p0) / static_cast<float>(t1 - t0);
+    p1 = p0 + step * static_cast<float>(b - t0);
+    p0 = p0 + step * static_cast<float>(a - t0);
+    uv0 = static_cast<float>(a) / static_cast<float>(size);
+    uv1 = static_cast<float>(b) / static_cast<float>(size);
+    return true;
+  };
+  float x0 = q.bl.x, x1 = q.br.x, u0 = q.bl.u, u1 = q.br.u;
+  float y0 = q.bl.y, y1 = q.tl.y, v0 = q.bl.v, v1 = q.tl.v;
+  if (!cut(x0, x1, u0, u1, w, box.x0, box.x1) || !cut(y0, y1, v0, v1, h, box.y0, box.y1)) return false;
+  q.bl.x = q.tl.x = x0, q.br.x = q.tr.x = x1, q.bl.u = q.tl.u = u0, q.br.u = q.tr.u = u1;
+  q.bl.y = q.br.y = y0, q.tl.y = q.tr.y = y1, q.bl.v = q.br.v = v0, q.tl.v = q.tr.v = v1;
+  return true;
+}
+
+bool sameColourAtCorners(const Quad& q) {
+  auto same = [](const QuadVertex& a, const QuadVertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  return same(q.bl, q.br) && same(q.bl, q.tl) && same(q.bl, q.tr);
+}
+
 }  // namespace
 
 void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count) {
@@ -282,7 +317,7 @@ void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Qu
   const float pxX = static_cast<float>(current_.width) / current_.projW;
   const float pxY = static_cast<float>(current_.height) / current_.projH;
   for (std::size_t i = 0; i < count; ++i) {
-    const Quad& q = quads[i];
+    Quad q = quads[i];
     if (drawsNothing(q, blend)) continue;
     const bool opaque = coversOpaquely(q, blend, opaqueTexture);
     if (opaque && target_ == nullptr && coversWhole(q, current_.projW, current_.projH)) {
@@ -291,6 +326,8 @@ void GlesRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Qu
       clearPending_ = false;
     }
     const bool nearest = texture != nullptr && texelsOnPixels(q, *texture, pxX, pxY);
+    if (nearest && !opaque && keepsDestinationWhenClear(blend) && sameColourAtCorners(q) && !trimToContent(q, *texture))
+      continue;
     if (runs_.empty() || runs_.back().texture != handle || runs_.back().opaque != opaque ||
         (!opaque && runs_.back().blend != blend))
       runs_.push_back({handle, blend, opaque, nearest, batch_.size() / 4, 0});

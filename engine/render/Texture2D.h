@@ -2,7 +2,9 @@
 // A picture in memory: premultiplied RGBA8 pixels, top row first, plus the GPU object the renderer
 // made of it. Textures are shared (std::shared_ptr) between the texture cache and whoever draws them
 // (sprites, animation frames, particle systems, render targets); "drop unused textures" drops the ones
-// only the cache still holds.
+// only the cache still holds. A picture decoded from a file is in memory once: when the GL renderer
+// has uploaded it, the driver holds the pixels and this texture lets go of its own; after a lost
+// context the renderer decodes the file again.
 //
 //   auto tex = stage::TextureCache::instance().addImage("Tiger_Face.png");
 //   tex->width(); tex->height();   // pixels; one pixel = one design unit
@@ -21,6 +23,7 @@ class Texture2D {
       : width_(width),
         height_(height),
         pixels_(std::move(premultipliedRgba)),
+        bytes_(pixels_.size()),
         name_(std::move(name)),
         opaque_(everyAlphaIsFull(pixels_)),
         content_(boxOfContent(width_, height_, pixels_)) {}
@@ -33,10 +36,23 @@ class Texture2D {
   int height() const { return height_; }
   const std::string& name() const { return name_; }
   // Premultiplied RGBA8, width * height * 4 bytes, top row first. Empty for GPU-only textures
-  // (render targets), whose pixels live in the renderer.
+  // (render targets), whose pixels live in the renderer, and for a picture with a source file once
+  // the GL renderer has uploaded it (restorePixels brings them back).
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // Bytes of the pixels kept here (what the texture cache's budget counts).
-  std::size_t bytes() const { return pixels_.size(); }
+  // Bytes of the picture's pixels, kept here or handed to the driver (what the cache's budget counts).
+  std::size_t bytes() const { return bytes_; }
+
+  // The PNG file the pixels were decoded from (empty when they came from memory).
+  void setSourceFile(std::string path) { source_ = std::move(path); }
+  const std::string& sourceFile() const { return source_; }
+  // Frees the pixels when the source file can give them back; otherwise keeps them.
+  void releasePixels() {
+    if (!source_.empty()) std::vector<std::uint8_t>().swap(pixels_);
+  }
+  // Decodes the source file again when the pixels were let go. Should the file no longer give a
+  // picture of this size, the pixels become the magenta of a missing picture and the reason is in
+  // `error`: the texture keeps its size, and the next call finds pixels and does nothing.
+  bool restorePixels(std::string* error = nullptr);
   // Every pixel has alpha 255 (false for GPU-only textures: a render target may hold anything).
   bool isOpaque() const { return opaque_; }
   // Texels [x0, x1) x [y0, y1), rows from the top: every byte outside is 0 (all of it for GPU-only
@@ -85,7 +101,9 @@ class Texture2D {
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
+  std::size_t bytes_;
   std::string name_;
+  std::string source_;
   bool opaque_;
   TexelBox content_;
   bool placeholder_ = false;

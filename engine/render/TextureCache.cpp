@@ -122,6 +122,7 @@ TexturePtr TextureCache::addImage(const std::string& fileName) {
   TexturePtr texture;
   if (image.loadPng(path, &error)) {
     texture = std::make_shared<Texture2D>(image.width(), image.height(), std::move(image.pixels()), fileName);
+    texture->setSourceFile(path);
   } else {
     log("texture: cannot load %s: %s", fileName.c_str(), error.c_str());
     texture = makePlaceholder(fileName);
@@ -175,8 +176,10 @@ void TextureCache::addImages(const std::vector<std::string>& fileNames) {
   // Not trimmed here: nothing holds these yet, the scene about to be built asks for them next.
   for (Job& j : jobs) {
     if (j.ok) {
-      store(j.name,
-            std::make_shared<Texture2D>(j.image.width(), j.image.height(), std::move(j.image.pixels()), j.name));
+      auto texture =
+          std::make_shared<Texture2D>(j.image.width(), j.image.height(), std::move(j.image.pixels()), j.name);
+      texture->setSourceFile(j.path);
+      store(j.name, std::move(texture));
     } else {
       log("texture: cannot load %s: %s", j.name.c_str(), j.error.c_str());
       store(j.name, makePlaceholder(j.name));

@@ -5,6 +5,7 @@
 
 #include "ForgedPng.h"
 #include "StageTest.h"
+#include "stage/render/egl/EglRenderer.h"
 
 using namespace stage;
 
@@ -101,6 +102,51 @@ TEST_F(TexturesTest, HeadersPastTheLargestPictureAreRefusedBeforeAnyPixelMemory)
     }
   }
   EXPECT_EQ(forgedPng(16384, 16384).size(), 69u);
+}
+
+// With GL the driver holds a drawn picture's pixels, so the texture lets go of its own; after a lost
+// context they come back from the file, or, when the file is gone, as the missing picture's magenta.
+TEST_F(TexturesTest, APictureFromAFileIsInMemoryOnceWhenDrawnWithGl) {
+  std::string why;
+  auto renderer = createEglRenderer(2, 2, why);
+  ASSERT_TRUE(renderer) << why;
+  const Quad whole = {{0, 0, 0, 1, 255, 255, 255, 255},
+                      {2, 0, 1, 1, 255, 255, 255, 255},
+                      {0, 2, 0, 0, 255, 255, 255, 255},
+                      {2, 2, 1, 0, 255, 255, 255, 255}};
+  auto draw = [&](const TexturePtr& t) {
+    renderer->beginFrame(2, 2, 2, 2);
+    renderer->clear(0, 0, 0, 0);
+    renderer->drawQuads(t.get(), BlendFunc::premultiplied(), &whole, 1);
+    renderer->endFrame();
+    int w = 0, h = 0;
+    return renderer->readFrame(w, h);
+  };
+  const std::vector<std::uint8_t> decoded = {128, 0, 0, 128, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+  TexturePtr fromFile = TextureCache::instance().addImage("good.png");
+  ASSERT_EQ(fromFile->pixels(), decoded);
+  EXPECT_EQ(draw(fromFile), decoded);
+  EXPECT_TRUE(fromFile->pixels().empty());
+  EXPECT_EQ(fromFile->bytes(), 16u);  // the budget still counts the picture
+  EXPECT_EQ(TextureCache::instance().bytes(), 16u);
+
+  TexturePtr fromMemory = std::make_shared<Texture2D>(2, 2, decoded);  // nothing to decode again
+  draw(fromMemory);
+  EXPECT_EQ(fromMemory->pixels(), decoded);
+
+  renderer->reinitialise();
+  EXPECT_EQ(draw(fromFile), decoded);
+  EXPECT_TRUE(fromFile->pixels().empty());
+
+  std::filesystem::remove(dir + "good.png");
+  renderer->reinitialise();
+  clearLoggedLines();
+  const std::vector<std::uint8_t> magenta = {255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255};
+  EXPECT_EQ(draw(fromFile), magenta);
+  draw(fromFile);
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_TRUE(logged("texture: cannot load good.png: ")) << logLines()[0];
+  EXPECT_FALSE(fromFile->pixels().empty());  // nothing to decode them from: kept
 }
 
 TEST_F(TexturesTest, RemoveUnusedDropsOnlyWhatNobodyElseHolds) {

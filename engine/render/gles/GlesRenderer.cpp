@@ -168,6 +168,10 @@ void GlesRenderer::deleteReleasedTextures() {
 GLuint GlesRenderer::textureFor(const Texture2D* texture) {
   if (texture == nullptr) return white_;
   if (texture->gpuHandle != 0 && texture->gpuGeneration == generation_) return texture->gpuHandle;
+  // The renderer owns the GPU fields of every texture it draws, and the moment its pixels may go.
+  auto* mutableTexture = const_cast<Texture2D*>(texture);
+  if (std::string why; !mutableTexture->restorePixels(&why))
+    log("texture: cannot load %s: %s", texture->name().c_str(), why.c_str());
   const auto& px = texture->pixels();
   const int w = texture->width(), h = texture->height();
   if (w <= 0 || h <= 0 || px.size() < Image::rgbaBytes(w, h)) return 0;
@@ -179,11 +183,11 @@ GLuint GlesRenderer::textureFor(const Texture2D* texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  // The renderer owns these two fields of every texture it draws.
-  auto* mutableTexture = const_cast<Texture2D*>(texture);
   mutableTexture->gpuHandle = handle;
   mutableTexture->gpuGeneration = generation_;
   uploaded_.insert(handle);
+  // The driver has its own copy now: a picture that can be decoded again is not kept twice.
+  mutableTexture->releasePixels();
   return handle;
 }
 

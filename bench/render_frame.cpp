@@ -1,7 +1,8 @@
 // The same frame (a 768 x 1024 background, 500 small drops, 100 translucent foam puffs) drawn three
 // ways on llvmpipe: our GLES2 renderer on surfaceless EGL, SDL2's own 2D renderer (SDL_RenderCopyEx,
 // GLES2 back end, SDL's offscreen video driver), and a naive GL loop with one draw call per sprite;
-// and the floor: the frame's pixels composited beforehand, drawn as one full-screen quad.
+// and the floor: the frame's pixels composited beforehand, drawn as one full-screen quad. Our frame
+// with the backdrop alone shows how much of our time the sprites take.
 // Every frame ends with a 1 x 1 readback so the rasteriser has really finished it. Then the photo
 // capture: the frame into a 768 x 1024 target, the readback, the RGB PNG encoding and the file write.
 // After the table it prints frames per second and the ratios ours/SDL and ours/naive.
@@ -173,6 +174,25 @@ void BM_OurRenderer(benchmark::State& state) {
   }
   report(state, "ours", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
   state.counters["draws/frame"] = static_cast<double>(ours.renderer->drawCalls()) / std::max<double>(1, frame);
+}
+
+// ---- ours with the backdrop alone: what the sprites add to our frame ----
+
+void BM_OurBackdropAlone(benchmark::State& state) {
+  Ours ours;
+  if (!ours.open()) return state.SkipWithError("no EGL");
+  const stage::Quad back = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
+  std::uint8_t pixel[4];
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = threadCpuSeconds();
+  for (auto _ : state) {
+    ours.renderer->beginFrame(kW, kH, kW, kH);
+    ours.renderer->clear(0, 0, 0, 1);
+    ours.renderer->drawQuads(ours.bg.get(), stage::BlendFunc::premultiplied(), &back, 1);
+    ours.renderer->endFrame();
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+  report(state, "backdrop", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
 }
 
 // ---- the floor: what filling the screen once costs ----
@@ -436,6 +456,7 @@ void BM_PhotoCapture(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_OurBackdropAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_NaiveGlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -449,7 +470,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\nframes per second (768x1024 background + %d drops + %d foam, llvmpipe):\n", kDrops, kFoam);
-  for (const char* name : {"ours", "floor", "SDL", "naive"})
+  for (const char* name : {"ours", "backdrop", "floor", "SDL", "naive"})
     if (fps.count(name) != 0)
       std::printf("  %-6s %8.1f fps   %6.3f ms of this thread's CPU per frame\n", name, fps[name], submitMs[name]);
   if (fps.count("ours") != 0 && fps.count("SDL") != 0) std::printf("  ours/SDL   = %.2f\n", fps["ours"] / fps["SDL"]);
@@ -459,6 +480,11 @@ int main(int argc, char** argv) {
   if (fps.count("ours") != 0 && fps.count("floor") != 0)
     std::printf("  ours/floor = %.2f (frame time; the floor is one full-screen quad of the same pixels)\n",
                 fps["floor"] / fps["ours"]);
+  // Where our frame's time goes: the backdrop alone is the floor's single full-screen copy; the
+  // sprites (every pixel of them blended over it) are the rest.
+  if (fps.count("ours") != 0 && fps.count("backdrop") != 0 && fps.count("floor") != 0)
+    std::printf("  frame time: backdrop alone %.3f ms (floor %.3f ms), sprites add %.3f ms\n", 1000 / fps["backdrop"],
+                1000 / fps["floor"], 1000 / fps["ours"] - 1000 / fps["backdrop"]);
   std::printf("\nagainst the targets (this run):\n");
   if (fps.count("ours") != 0 && fps.count("SDL") != 0) {
     const double r = fps["ours"] / fps["SDL"];

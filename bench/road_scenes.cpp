@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -363,7 +364,10 @@ int main(int argc, char** argv) {
   }
   stage::Director::instance().setRenderer(std::move(gl));
   zumiko::initRenderer(768, 1024);
-  zumiko::ScriptRunner script(768, 1024, "");
+  // The road's screenshots go to a temporary folder, not wherever the benchmark was started.
+  const std::filesystem::path shots = std::filesystem::temp_directory_path() / "zumiko-bench-road";
+  std::filesystem::create_directories(shots);
+  zumiko::ScriptRunner script(768, 1024, shots.string());
   runner = &script;
   benchmark::RunSpecifiedBenchmarks();
   printTargets();

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "stage/base/AutoreleasePool.h"
+#include "stage/base/FreedMemory.h"
 #include "stage/base/Log.h"
 #include "stage/base/ProcessReset.h"
 #include "stage/base/Ref.h"
@@ -78,6 +79,7 @@ void Director::applyPendingScene() {
   running_ = next;
   old.reset();  // frees the old tree unless something else holds it
   running_->onEnter();
+  sceneChanged_ = true;
 }
 
 void Director::pause() { paused_ = true; }
@@ -154,7 +156,12 @@ void Director::drawFrame(float dt) {
     scheduler_->update(dt);
   }
   TextureCache::instance().trim();  // the pictures let go since the last frame
-  const auto hooks = hooks_;        // a hook may add hooks (they run from the next frame) or remove them
+  if (sceneChanged_) {
+    // The old scene, its pictures and what the driver kept for them went in the last frame.
+    sceneChanged_ = false;
+    giveFreedMemoryBack();
+  }
+  const auto hooks = hooks_;  // a hook may add hooks (they run from the next frame) or remove them
   for (auto& h : hooks)
     if (!h->removed) h->fn();
   applyPendingScene();
@@ -190,6 +197,7 @@ void Director::resetForTests() {
   d.interval_ = 1.0 / 60;
   d.stats_ = false;
   d.frames_ = 0;
+  d.sceneChanged_ = false;
   d.view_ = GLView();
   d.viewBound_ = false;
   d.defaultsRestored_ = 0;

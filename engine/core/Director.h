@@ -124,6 +124,7 @@ class Director {
   double interval_ = 1.0 / 60;
   bool stats_ = false;
   std::uint64_t frames_ = 0;
+  bool sceneChanged_ = false;  // freed memory goes back to the system at the next frame
   GLView view_;
   bool viewBound_ = false;
   unsigned defaultsRestored_ = 0;

@@ -4,10 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "stage/base/FreedMemory.h"
 #include "stage/base/Log.h"
 #include "stage/platform/FileUtils.h"
 #include "stage/render/Image.h"
@@ -16,12 +14,7 @@ namespace stage {
 
 TextureCache& TextureCache::instance() {
   static TextureCache* c = [] {
-#ifdef __GLIBC__
-    // Pictures, and the driver's copies of them, are large blocks that come and go with scenes. A
-    // fixed threshold puts every such block in its own mapping, given back to the system when freed;
-    // glibc's moving threshold would put them in the heap, whose freed middle the process keeps.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+    keepLargeBlocksApart();  // pictures, and the driver's copies of them, come and go with scenes
     return new TextureCache();
   }();
   return *c;

@@ -1,4 +1,8 @@
 // The frame: its five steps in order, deferred scene replacement, pause and the loop switch.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 #include "StageTest.h"
 
 using namespace stage;
@@ -211,4 +215,37 @@ TEST_F(DirectorTest, AFrameHookRemovedByAnEarlierOneIsNotCalledAndOneAddedWaits)
   d.removeFrameHook(first);
   frames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+// The memory a scene freed goes back to the system after a scene change, not at every frame. The
+// blocks lie below one that stays, so the C library could not give them back by itself.
+TEST_F(DirectorTest, FreedMemoryGoesBackAfterASceneChange) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps freed memory in its own quarantine";
+#endif
+  auto residentMiB = [] {
+    long size = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+      std::fclose(f);
+    }
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+  };
+  Director::instance().runWithScene(Probe::scene("a"));
+  frames(2);
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 8192; ++i) {
+    blocks.emplace_back(new char[4096]);
+    std::memset(blocks.back().get(), i, 4096);
+  }
+  // Larger than any free block so far, smaller than a block of its own mapping: it comes from the
+  // heap's top, above the 32 MiB.
+  auto stays = std::make_unique<char[]>(200 * 1024);
+  blocks.clear();
+  const double freed = residentMiB();
+  frames(2);
+  EXPECT_GT(residentMiB(), freed - 8) << "a frame alone gives nothing back";
+  Director::instance().replaceScene(Probe::scene("b"));
+  frames(2);
+  EXPECT_LT(residentMiB(), freed - 24);
 }

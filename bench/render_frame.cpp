@@ -157,22 +157,30 @@ struct Ours {
   }
 };
 
-void BM_OurRenderer(benchmark::State& state) {
-  Ours ours;
-  if (!ours.open()) return state.SkipWithError("no EGL");
-  int frame = 0;
+// Frames of our renderer, each drawn by `draw` over a clear and read back, reported under `name`.
+template <class Draw>
+void timeOurFrames(benchmark::State& state, Ours& ours, const char* name, Draw draw) {
   std::uint8_t pixel[4];
-  ours.renderer->resetStats();
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = threadCpuSeconds();
   for (auto _ : state) {
     ours.renderer->beginFrame(kW, kH, kW, kH);
     ours.renderer->clear(0, 0, 0, 1);
-    ours.draw(frame++);
+    draw();
     ours.renderer->endFrame();
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
-  report(state, "ours", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
+  report(state, name, std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
+}
+
+const stage::Quad kWholeScreen = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
+
+void BM_OurRenderer(benchmark::State& state) {
+  Ours ours;
+  if (!ours.open()) return state.SkipWithError("no EGL");
+  int frame = 0;
+  ours.renderer->resetStats();
+  timeOurFrames(state, ours, "ours", [&] { ours.draw(frame++); });
   state.counters["draws/frame"] = static_cast<double>(ours.renderer->drawCalls()) / std::max<double>(1, frame);
 }
 
@@ -181,18 +189,8 @@ void BM_OurRenderer(benchmark::State& state) {
 void BM_OurBackdropAlone(benchmark::State& state) {
   Ours ours;
   if (!ours.open()) return state.SkipWithError("no EGL");
-  const stage::Quad back = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
-  std::uint8_t pixel[4];
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = threadCpuSeconds();
-  for (auto _ : state) {
-    ours.renderer->beginFrame(kW, kH, kW, kH);
-    ours.renderer->clear(0, 0, 0, 1);
-    ours.renderer->drawQuads(ours.bg.get(), stage::BlendFunc::premultiplied(), &back, 1);
-    ours.renderer->endFrame();
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  }
-  report(state, "backdrop", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
+  timeOurFrames(state, ours, "backdrop",
+                [&] { ours.renderer->drawQuads(ours.bg.get(), stage::BlendFunc::premultiplied(), &kWholeScreen, 1); });
 }
 
 // ---- the floor: what filling the screen once costs ----
@@ -206,18 +204,9 @@ void BM_Floor(benchmark::State& state) {
   ours.draw(0);
   ours.renderer->endTarget();
   const auto composited = std::make_shared<stage::Texture2D>(kW, kH, ours.renderer->readTarget(*target));
-  const stage::Quad whole = quadOf({kW / 2.0f, kH / 2.0f, kW, kH, 0}, 255);
-  std::uint8_t pixel[4];
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = threadCpuSeconds();
-  for (auto _ : state) {
-    ours.renderer->beginFrame(kW, kH, kW, kH);
-    ours.renderer->clear(0, 0, 0, 1);
-    ours.renderer->drawQuads(composited.get(), stage::BlendFunc::premultiplied(), &whole, 1);
-    ours.renderer->endFrame();
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  }
-  report(state, "floor", std::chrono::steady_clock::now() - start, threadCpuSeconds() - cpuStart);
+  timeOurFrames(state, ours, "floor", [&] {
+    ours.renderer->drawQuads(composited.get(), stage::BlendFunc::premultiplied(), &kWholeScreen, 1);
+  });
 }
 
 // ---- SDL2's renderer ----

@@ -14,12 +14,15 @@ bool Texture2D::restorePixels(std::string* error) {
   }
   if (why.empty()) why = "the file now holds a picture of another size";
   if (error != nullptr) *error = why;
-  pixels_.resize(bytes_);
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = 255, pixels_[i + 1] = 0, pixels_[i + 2] = 255, pixels_[i + 3] = 255;
-  }
+  pixels_ = missingPicturePixels(width_, height_);
   source_.clear();  // these pixels cannot be decoded again: keep them
   return false;
+}
+
+std::vector<std::uint8_t> Texture2D::missingPicturePixels(int width, int height) {
+  std::vector<std::uint8_t> px(Image::rgbaBytes(width, height));
+  for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 1] = 0, px[i + 2] = 255, px[i + 3] = 255;
+  return px;
 }
 
 }  // namespace stage

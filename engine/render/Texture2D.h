@@ -53,6 +53,8 @@ class Texture2D {
   // picture of this size, the pixels become the magenta of a missing picture and the reason is in
   // `error`: the texture keeps its size, and the next call finds pixels and does nothing.
   bool restorePixels(std::string* error = nullptr);
+  // Opaque magenta, the look of a missing picture, width * height * 4 bytes.
+  static std::vector<std::uint8_t> missingPicturePixels(int width, int height);
   // Every pixel has alpha 255 (false for GPU-only textures: a render target may hold anything).
   bool isOpaque() const { return opaque_; }
   // Texels [x0, x1) x [y0, y1), rows from the top: every byte outside is 0 (all of it for GPU-only

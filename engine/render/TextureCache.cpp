@@ -21,13 +21,7 @@ TextureCache& TextureCache::instance() {
 }
 
 TexturePtr TextureCache::makePlaceholder(const std::string& name) {
-  std::vector<std::uint8_t> px(static_cast<std::size_t>(kPlaceholderSize) * kPlaceholderSize * 4);
-  for (std::size_t i = 0; i < px.size(); i += 4) {
-    px[i] = 255;
-    px[i + 1] = 0;
-    px[i + 2] = 255;
-    px[i + 3] = 255;
-  }
+  auto px = Texture2D::missingPicturePixels(kPlaceholderSize, kPlaceholderSize);
   auto t = std::make_shared<Texture2D>(kPlaceholderSize, kPlaceholderSize, std::move(px), name);
   t->markPlaceholder();
   return t;
